@@ -1,0 +1,623 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/RunTime.h"
+#include "platform/Services.h"
+
+TApplication Application;
+
+FrameModel DefaultFrame(TFormBorderStyle style) {
+  switch (style) {
+  case bsNone: return {0, 0, 20};
+  case bsDialog: return {4, 20, 20};
+  case bsSingle: return {4, 18, 20};
+  case bsSizeable: break;
+  }
+  return {3, 20, 20};
+}
+
+namespace {
+// The top-level window: menu bar above the client area; close requests go to the form.
+class FormWindow : public QWidget {
+public:
+  explicit FormWindow(TForm *owner) : QWidget(nullptr), owner_(owner) {}
+  QMenuBar *bar = nullptr;
+  QWidget *client = nullptr;
+  int clientW = 0, clientH = 0;
+
+  int BarHeight() const { return bar && !bar->isHidden() ? bar->sizeHint().height() : 0; }
+  void Layout() {
+    int mb = BarHeight();
+    if (bar) bar->setGeometry(0, 0, width(), mb);
+    if (client) client->setGeometry(0, mb, clientW, clientH);
+  }
+
+protected:
+  void closeEvent(QCloseEvent *e) override {
+    e->ignore();
+    QPointer<FormWindow> self(this);
+    owner_->WindowCloseRequested();
+  }
+  void changeEvent(QEvent *e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) owner_->WindowActivated();
+  }
+  void resizeEvent(QResizeEvent *e) override {
+    QWidget::resizeEvent(e);
+    if (!applying) owner_->ClientResized();
+    Layout();
+  }
+
+public:
+  bool applying = false;
+
+private:
+  TForm *owner_;
+};
+FormWindow *Win(QWidget *w) { return static_cast<FormWindow *>(w); }
+}  // namespace
+
+TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) {
+  visible_ = false;
+  font_.Name = "System";
+  font_.SetHeight(16);
+  font_.Style = fsBold;
+  auto *w = new FormWindow(this);
+  client_ = NewClientWidget(this, w);
+  w->client = client_;
+  frame_ = DefaultFrame(borderStyle_);
+  widget_ = w;
+  w->setProperty("gvControl", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+  w->setFont(font_.ToQFont());
+  w->setFocusPolicy(Qt::NoFocus);
+  left_ = 0;
+  top_ = 0;
+  width_ = 400;
+  height_ = 300;
+  applyFlags();
+  applyGeometry();
+}
+
+TForm::~TForm() {
+  if (OnDestroy) Application.Dispatch(OnDestroy);
+  timers_.clear();
+  Application.Forget(this);
+  // Children first, while the window still exists.
+  while (!children_.empty()) delete children_.back();
+  QWidget *w = widget_;
+  widget_ = nullptr;
+  if (w) {
+    w->hide();
+    w->deleteLater();
+  }
+  if (menuBar_) menuBar_ = nullptr;
+}
+
+void TForm::Created() {
+  if (OnCreate) Application.Dispatch(OnCreate);
+}
+
+int TForm::ClientWidth() const { return std::max(0, width_ - 2 * frame_.border); }
+int TForm::ClientHeight() const {
+  return std::max(0, height_ - 2 * frame_.border - frame_.caption - (menu_ ? frame_.menu : 0));
+}
+void TForm::SetClientSize(int w, int h) {
+  SetBounds(left_, top_, w + 2 * frame_.border, h + 2 * frame_.border + frame_.caption + (menu_ ? frame_.menu : 0));
+}
+void TForm::SetFrame(FrameModel f) {
+  int cw = ClientWidth(), ch = ClientHeight();
+  frame_ = f;
+  frameSet_ = true;
+  SetClientSize(cw, ch);
+}
+
+void TForm::applyGeometry() {
+  auto *w = Win(widget_);
+  if (!w) return;
+  w->applying = true;
+  w->clientW = ClientWidth();
+  w->clientH = ClientHeight();
+  QSize s(w->clientW, w->BarHeight() + w->clientH);
+  if (borderStyle_ == bsSizeable) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(s);
+  } else {
+    w->setFixedSize(s);
+  }
+  w->move(left_, top_);
+  w->Layout();
+  w->applying = false;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  bool resized = width != width_ || height != height_;
+  TControl::SetBounds(left, top, width, height);
+  applyGeometry();
+  if (resized && OnResize) Application.Dispatch(OnResize);
+}
+
+void TForm::ClientResized() {
+  auto *w = Win(widget_);
+  int cw = w->width();
+  int ch = w->height() - w->BarHeight();
+  int nw = cw + 2 * frame_.border;
+  int nh = ch + 2 * frame_.border + frame_.caption + (menu_ ? frame_.menu : 0);
+  if (nw == width_ && nh == height_) return;
+  width_ = nw;
+  height_ = nh;
+  w->clientW = cw;
+  w->clientH = ch;
+  if (OnResize) Application.Dispatch(OnResize);
+}
+
+void TForm::applyFlags() {
+  auto *w = widget_;
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (borderStyle_ == bsDialog) f |= Qt::Dialog;
+  if (borderIcons_ & biSystemMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (borderIcons_ & biMinimize) f |= Qt::WindowMinimizeButtonHint;
+  if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable) f |= Qt::WindowMaximizeButtonHint;
+  if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+  if (borderStyle_ == bsNone) f = Qt::Window | Qt::FramelessWindowHint;
+  bool vis = w->isVisible();
+  w->setWindowFlags(f);
+  if (vis) w->show();
+}
+
+void TForm::SetCaption(const std::string &c) {
+  TControl::SetCaption(c);
+  widget_->setWindowTitle(FromAnsi(c));
+}
+void TForm::SetColor(TColor c) {
+  TControl::SetColor(c);
+  client_->update();
+}
+void TForm::SetBorderStyle(TFormBorderStyle s) {
+  int cw = ClientWidth(), ch = ClientHeight();
+  borderStyle_ = s;
+  if (!frameSet_) {
+    frame_ = DefaultFrame(s);
+    width_ = cw + 2 * frame_.border;
+    height_ = ch + 2 * frame_.border + frame_.caption + (menu_ ? frame_.menu : 0);
+  }
+  applyFlags();
+  applyGeometry();
+}
+void TForm::SetBorderIcons(unsigned icons) {
+  borderIcons_ = icons;
+  applyFlags();
+}
+void TForm::SetFormStyle(TFormStyle s) {
+  formStyle_ = s;
+  applyFlags();
+}
+void TForm::SetPosition(TPosition p) { position_ = p; }
+
+void TForm::PaintBackground(QPainter &p) { p.fillRect(client_->rect(), ToQColor(color_)); }
+
+void TForm::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  if (v) {
+    if (position_ == poScreenCenter) {
+      QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, Screen.Width(), Screen.Height());
+      left_ = avail.left() + (avail.width() - width_) / 2;
+      top_ = avail.top() + (avail.height() - height_) / 2;
+      applyGeometry();
+    }
+    // The show handler runs before the window appears, as the original's did.
+    if (OnShow) Application.Dispatch(OnShow);
+    if (!visible_ || released_) return;
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    Application.SyncFocus();
+  } else {
+    if (OnHide) Application.Dispatch(OnHide);
+    widget_->hide();
+  }
+}
+void TForm::Show() { SetVisible(true); }
+void TForm::Hide() { SetVisible(false); }
+void TForm::BringToFront() {
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void TForm::SetEnabled(bool v) {
+  TControl::SetEnabled(v);
+  widget_->setEnabled(v);
+}
+
+void TForm::SetModalResult(int r) { modalResult_ = r; }
+
+int TForm::ShowModal() {
+  modal_ = true;
+  modalResult_ = mrNone;
+  widget_->setWindowModality(Qt::ApplicationModal);
+  Show();
+  if (const auto &hook = Application.GetModalHook()) {
+    hook(*this);
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+  } else {
+    QEventLoop loop;
+    while (modalResult_ == mrNone && !Application.Terminated() && !released_)
+      loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  int r = modalResult_;
+  Hide();
+  widget_->setWindowModality(Qt::NonModal);
+  modal_ = false;
+  return r;
+}
+
+void TForm::WindowCloseRequested() {
+  if (!enabled_) return;  // a disabled window ignores close requests
+  Application.Dispatch([this] { Close(); });
+}
+
+void TForm::Close() {
+  if (closing_ || released_) return;
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  if (!canClose) return;
+  TCloseAction action = caHide;
+  closing_ = true;
+  struct Reset {
+    bool &b;
+    ~Reset() { b = false; }
+  } reset{closing_};
+  if (OnClose) OnClose(action);
+  if (action == caNone) return;
+  if (Application.MainForm() == this) {
+    Application.Terminate(0);
+    return;
+  }
+  if (action == caHide) Hide();
+  else if (action == caFree) Release();
+  else if (action == caMinimize) widget_->showMinimized();
+}
+
+void TForm::Release() {
+  if (released_) return;
+  released_ = true;
+  for (auto &t : timers_) t->SetEnabled(false);
+  QTimer::singleShot(0, &Application, [this] { delete this; });
+}
+
+TTimer *TForm::NewTimer(unsigned intervalMs, bool enabled, std::function<void()> onTimer) {
+  timers_.push_back(std::make_unique<TTimer>(intervalMs, false));
+  TTimer *t = timers_.back().get();
+  t->OnTimer = std::move(onTimer);
+  t->SetEnabled(enabled);
+  return t;
+}
+
+void TForm::SetMenu(TMainMenu *menu) {
+  int cw = ClientWidth(), ch = ClientHeight();
+  menu_ = menu;
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(widget_);
+    menuBar_->setNativeMenuBar(false);
+    Win(widget_)->bar = menuBar_;
+  }
+  menuBar_->clear();
+  if (menu) menu->Attach(menuBar_);
+  menuBar_->setVisible(menu != nullptr);
+  width_ = cw + 2 * frame_.border;
+  height_ = ch + 2 * frame_.border + frame_.caption + (menu_ ? frame_.menu : 0);
+  applyGeometry();
+}
+
+static void CollectButtons(const TWinControl *c, std::vector<TButton *> &out) {
+  for (auto *k : c->Controls()) {
+    if (auto *b = dynamic_cast<TButton *>(k)) out.push_back(b);
+    if (auto *w = dynamic_cast<TWinControl *>(k)) CollectButtons(w, out);
+  }
+}
+TButton *TForm::DefaultButton() const {
+  std::vector<TButton *> all;
+  CollectButtons(this, all);
+  for (auto *b : all)
+    if (b->Default && b->Showing() && b->Enabled() && b->Widget()->isEnabled()) return b;
+  return nullptr;
+}
+TButton *TForm::CancelButton() const {
+  std::vector<TButton *> all;
+  CollectButtons(this, all);
+  for (auto *b : all)
+    if (b->Cancel && b->Showing() && b->Enabled() && b->Widget()->isEnabled()) return b;
+  return nullptr;
+}
+TWinControl *TForm::ActiveControl() const { return ControlOfWidget(widget_->focusWidget()); }
+void TForm::SetActiveControl(TWinControl *c) {
+  if (c) c->SetFocus();
+}
+
+void TForm::WindowActivated() {
+  Application.SyncFocus();
+  if (OnActivate) Application.Dispatch(OnActivate);
+}
+void TForm::ClientPainted() {}
+
+void TForm::ScaleBy(int m, int d) { TWinControl::ScaleBy(m, d); }
+
+// ---------------------------------------------------------------- TApplication
+
+TWinControl *ControlOfWidget(QWidget *w) {
+  for (; w; w = w->parentWidget()) {
+    QVariant v = w->property("gvControl");
+    if (v.isValid()) return reinterpret_cast<TWinControl *>(v.value<quintptr>());
+  }
+  return nullptr;
+}
+
+TApplication::TApplication() = default;
+
+void TApplication::install() {
+  if (installed_ || !qApp) return;
+  installed_ = true;
+  qApp->installEventFilter(this);
+  if (auto *a = qobject_cast<QApplication *>(qApp)) {
+    a->setQuitOnLastWindowClosed(false);
+    connect(a, &QApplication::focusChanged, this, [this](QWidget *, QWidget *) { SyncFocus(); });
+  }
+}
+
+void TApplication::Register(TForm *f) {
+  install();
+  forms_.push_back(f);
+  if (!mainForm_) mainForm_ = f;
+}
+void TApplication::Forget(TForm *f) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+  if (mainForm_ == f) mainForm_ = nullptr;
+}
+
+int TApplication::Run() {
+  install();
+  terminated_ = false;
+  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  if (terminated_) return exitCode_;
+  return QApplication::exec();
+}
+
+void TApplication::Terminate(int code) {
+  terminated_ = true;
+  exitCode_ = code;
+  for (auto *f : forms_) f->Window()->hide();
+  QCoreApplication::exit(code);
+}
+
+void TApplication::Dispatch(const std::function<void()> &handler) {
+  if (!handler) return;
+  ++dispatchDepth_;
+  try {
+    handler();
+  } catch (const Exception &e) {
+    ShowException(e.Message());
+  } catch (const std::exception &e) {
+    ShowException(e.what());
+  }
+  --dispatchDepth_;
+}
+
+void TApplication::ShowException(const std::string &message) { MessageDlg(message, mtError, mbOK); }
+
+void TApplication::SetOnIdle(std::function<void(bool &)> handler) {
+  onIdle_ = handler;
+  Scheduler::Instance().SetIdle(std::move(handler));
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::SyncFocus() {
+  // OnExit/OnEnter follow the focus inside each form, as the original's did; handlers may move
+  // the focus again, so go on until it rests.
+  for (int round = 0; round < 8; ++round) {
+    bool moved = false;
+    for (auto *f : std::vector<TForm *>(forms_)) {
+      QWidget *fw = f->Window()->focusWidget();
+      TWinControl *now = ControlOfWidget(fw);
+      if (now == f) now = nullptr;
+      TWinControl *before = ControlOfWidget(f->lastFocus_.data());
+      if (before == f) before = nullptr;
+      if (now == before) continue;
+      moved = true;
+      f->lastFocus_ = now ? now->Widget() : nullptr;
+      if (before && before->OnExit) Dispatch(before->OnExit);
+      if (now && now->OnEnter) Dispatch(now->OnEnter);
+      break;
+    }
+    if (!moved) return;
+  }
+}
+
+int TApplication::MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  if (dialogHook_) return dialogHook_(text, type, buttons);
+  QMessageBox box;
+  box.setTextFormat(Qt::PlainText);
+  box.setText(FromAnsi(text));
+  static const char *titles[] = {"Warning", "Error", "Information", "Confirm", ""};
+  box.setWindowTitle(titles[type]);
+  box.setIcon(type == mtError ? QMessageBox::Critical : type == mtWarning ? QMessageBox::Warning
+              : type == mtConfirmation ? QMessageBox::Question : QMessageBox::Information);
+  if (buttons == mbOKCancel) {
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+  } else if (buttons == mbYesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  switch (box.exec()) {
+  case QMessageBox::Ok: return mrOk;
+  case QMessageBox::Yes: return mrYes;
+  case QMessageBox::No: return mrNo;
+  default: return mrCancel;
+  }
+}
+
+char KeyCharOf(const QKeyEvent *e) {
+  switch (e->key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return 13;
+  case Qt::Key_Backspace: return 8;
+  case Qt::Key_Escape: return 27;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab: return 0;  // moves the focus; no character
+  default: break;
+  }
+  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+    return char(e->key() - Qt::Key_A + 1);
+  QString t = e->text();
+  if (t.size() != 1) return 0;
+  QChar c = t[0];
+  if (c.unicode() < 32 && c.unicode() != 0) return char(c.unicode());
+  std::string a = ToAnsi(t);
+  if (a.size() != 1 || (a[0] == '?' && c != '?')) return 0;  // not a character of the code page
+  return a[0];
+}
+
+int VirtualKeyOf(const QKeyEvent *e) {
+  int k = e->key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return VK_F1 + (k - Qt::Key_F1);
+  struct Map {
+    int qt, vk;
+  };
+  static const Map table[] = {
+      {Qt::Key_Space, VK_SPACE}, {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN},
+      {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},
+      {Qt::Key_Backtab, VK_TAB}, {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP},
+      {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN}, {Qt::Key_Home, VK_HOME},
+      {Qt::Key_End, VK_END}, {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+      {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Insert, 45}, {Qt::Key_Shift, VK_SHIFT},
+      {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, 18}, {Qt::Key_Semicolon, 186},
+      {Qt::Key_Colon, 186}, {Qt::Key_Equal, 187}, {Qt::Key_Plus, 187}, {Qt::Key_Comma, 188},
+      {Qt::Key_Less, 188}, {Qt::Key_Minus, 189}, {Qt::Key_Underscore, 189}, {Qt::Key_Period, 190},
+      {Qt::Key_Greater, 190}, {Qt::Key_Slash, 191}, {Qt::Key_Question, 191},
+      {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
+      {Qt::Key_BraceLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},
+      {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
+      {Qt::Key_QuoteDbl, 222},
+  };
+  for (const auto &m : table)
+    if (m.qt == k) return m.vk;
+  // Shifted digits arrive as their symbols.
+  static const char shifted[] = ")!@#$%^&*(";
+  QString t = e->text();
+  if (t.size() == 1)
+    for (int i = 0; i < 10; ++i)
+      if (t[0] == QLatin1Char(shifted[i])) return '0' + i;
+  return 0;
+}
+
+static unsigned ShiftStateOf(const QKeyEvent *e) {
+  unsigned s = 0;
+  if (e->modifiers() & Qt::ShiftModifier) s |= 1;
+  if (e->modifiers() & Qt::AltModifier) s |= 2;
+  if (e->modifiers() & Qt::ControlModifier) s |= 4;
+  return s;
+}
+
+bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
+  if (!form->Enabled()) return true;
+  int vk = VirtualKeyOf(e);
+  unsigned shift = ShiftStateOf(e);
+  TWinControl *focused = ControlOfWidget(form->Window()->focusWidget());
+  if (e->type() == QEvent::KeyRelease) {
+    if (e->isAutoRepeat()) return false;
+    if (form->KeyPreview && form->OnKeyUp && vk) {
+      int key = vk;
+      Dispatch([&] { form->OnKeyUp(key, shift); });
+      if (key == 0) return true;
+    }
+    return false;
+  }
+  if (form->KeyPreview && form->OnKeyDown && vk) {
+    int key = vk;
+    Dispatch([&] { form->OnKeyDown(key, shift); });
+    if (key == 0) return true;
+  }
+  // Dialog keys: Enter clicks the focused or the default button, Escape the cancel button.
+  if (vk == VK_RETURN && !(shift & 6)) {
+    TButton *b = dynamic_cast<TButton *>(focused);
+    if (!b) b = form->DefaultButton();
+    if (b && b->Enabled()) {
+      b->Button()->click();
+      return true;
+    }
+  }
+  if (vk == VK_ESCAPE) {
+    if (TButton *b = form->CancelButton()) {
+      b->Button()->click();
+      return true;
+    }
+  }
+  char ch = KeyCharOf(e);
+  if (ch == 0) return false;
+  if (form->KeyPreview && form->OnKeyPress) {
+    char key = ch;
+    Dispatch([&] { form->OnKeyPress(key); });
+    if (key == 0) return true;
+    if (key != ch) {
+      // The handler changed the key: the control gets the new one.
+      QString text = FromAnsi(std::string(1, key));
+      QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, text);
+      resending_ = true;
+      QCoreApplication::sendEvent(target, &changed);
+      resending_ = false;
+      return true;
+    }
+  }
+  // Return on a control that has no use for it would ring the bell on the original; drop it.
+  return false;
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease: {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || resending_) break;
+    // Each key once: at its first receiver (the focus widget, or the window without one).
+    QWidget *fw = QApplication::focusWidget();
+    if (fw ? w != fw : !w->isWindow()) break;
+    TWinControl *c = ControlOfWidget(w->window());
+    auto *form = dynamic_cast<TForm *>(c);
+    if (!form || form->Released()) break;
+    bool eaten = keyEvent(form, watched, static_cast<QKeyEvent *>(event));
+    Scheduler::Instance().WakeIdle();
+    return eaten;
+  }
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::Paint:
+  case QEvent::UpdateRequest:
+  case QEvent::Timer:
+    Scheduler::Instance().WakeIdle();
+    break;
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,198 @@
+#pragma once
+// Forms (top-level windows) and the application object.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/Timers.h"
+
+class QMenuBar;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+
+// Virtual-key codes as the key events report them.
+constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_ESCAPE = 27,
+              VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
+              VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46, VK_F1 = 112;
+
+// How the outer size maps to the client area for each border style: the frame on each side,
+// the caption bar and the menu bar, as the stored layouts were measured.
+struct FrameModel {
+  int border;
+  int caption;
+  int menu;
+};
+FrameModel DefaultFrame(TFormBorderStyle style);
+
+class TForm : public TWinControl {
+public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+  // Runs the creation handler; the application calls it right after construction.
+  void Created();
+
+  QWidget *Container() const override { return client_; }
+  QWidget *Window() const { return widget_; }
+
+  // Outer size and position, as the original measured them.
+  void SetBounds(int left, int top, int width, int height) override;
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+  void SetClientWidth(int w) { SetClientSize(w, ClientHeight()); }
+  void SetClientHeight(int h) { SetClientSize(ClientWidth(), h); }
+  void SetFrame(FrameModel f);
+  const FrameModel &Frame() const { return frame_; }
+
+  void SetCaption(const std::string &c) override;
+  void SetColor(TColor c) override;
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetBorderStyle(TFormBorderStyle s);
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderIcons(unsigned icons);
+  void SetFormStyle(TFormStyle s);
+  void SetPosition(TPosition p);
+  bool KeyPreview = false;
+
+  void Show();
+  void Hide();
+  void BringToFront();
+  // Shows the form modally and returns the result that closed it.
+  int ShowModal();
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int r);
+  bool Modal() const { return modal_; }
+  // Asks to close: close query, close handler, then hide, free or end the program.
+  void Close();
+  // Frees the form after the current event; idempotent; stops its timers; no close handlers.
+  void Release();
+  bool Released() const { return released_; }
+
+  // The form's timers live and die with it.
+  TTimer *NewTimer(unsigned intervalMs, bool enabled, std::function<void()> onTimer);
+
+  void SetMenu(TMainMenu *menu);
+  TMainMenu *Menu() const { return menu_; }
+  TButton *DefaultButton() const;
+  TButton *CancelButton() const;
+  TWinControl *ActiveControl() const;
+  void SetActiveControl(TWinControl *c);
+
+  std::function<void()> OnCreate, OnShow, OnHide, OnActivate, OnPaint, OnResize, OnDestroy;
+  std::function<void(char &key)> OnKeyPress;
+  std::function<void(int &key, unsigned shift)> OnKeyDown;
+  std::function<void(int &key, unsigned shift)> OnKeyUp;
+  std::function<void(TCloseAction &action)> OnClose;
+  std::function<void(bool &canClose)> OnCloseQuery;
+
+  // Used by the window and the application.
+  void WindowCloseRequested();
+  void WindowActivated();
+  void ClientResized();
+  void ClientPainted();
+  void ScaleBy(int m, int d);
+
+protected:
+  void PaintBackground(QPainter &p) override;
+
+private:
+  void applyGeometry();
+  void applyFlags();
+  QWidget *client_ = nullptr;
+  QMenuBar *menuBar_ = nullptr;
+  TMainMenu *menu_ = nullptr;
+  FrameModel frame_;
+  bool frameSet_ = false;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TFormStyle formStyle_ = fsNormal;
+  TPosition position_ = poDesigned;
+  int modalResult_ = mrNone;
+  bool modal_ = false;
+  bool released_ = false;
+  bool shownOnce_ = false;
+  bool closing_ = false;
+  QPointer<QWidget> lastFocus_;
+  friend class TApplication;
+  std::vector<std::unique_ptr<TTimer>> timers_;
+};
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgButtons { mbOK, mbOKCancel, mbYesNo };
+
+class TApplication : public QObject {
+  Q_OBJECT
+public:
+  TApplication();
+
+  // Creates a form into its global; the form's creation handler runs inside this call. The
+  // first form created is the main form.
+  template <class T>
+  void CreateForm(T *&global) {
+    global = new T();
+    Register(global);
+    global->Created();
+  }
+  void Register(TForm *f);
+  TForm *MainForm() const { return mainForm_; }
+  const std::vector<TForm *> &Forms() const { return forms_; }
+  void Forget(TForm *f);
+
+  // Runs the message loop until the main form closes; returns the exit code.
+  int Run();
+  void Terminate(int code = 0);
+  bool Terminated() const { return terminated_; }
+
+  // Runs a handler as an event would: a run-time error is shown in an error box and the
+  // program goes on.
+  void Dispatch(const std::function<void()> &handler);
+  void ShowException(const std::string &message);
+  std::function<void(bool &done)> OnIdle() const { return onIdle_; }
+  void SetOnIdle(std::function<void(bool &done)> handler);
+  void ProcessMessages();
+  // Runs OnEnter/OnExit for a focus change now instead of at the next event.
+  void SyncFocus();
+
+  // Message dialogs; a test can answer them instead of a person.
+  int MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons);
+  using DialogHook = std::function<int(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons)>;
+  void SetDialogHook(DialogHook hook) { dialogHook_ = std::move(hook); }
+  // Tests answer modal forms: the hook runs while the form shows and may click its buttons.
+  using ModalHook = std::function<void(TForm &form)>;
+  void SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
+  const ModalHook &GetModalHook() const { return modalHook_; }
+
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void focusChanged(QWidget *old, QWidget *now);
+  bool keyEvent(TForm *form, QObject *target, QKeyEvent *e);
+  TForm *mainForm_ = nullptr;
+  std::vector<TForm *> forms_;
+  std::function<void(bool &)> onIdle_;
+  DialogHook dialogHook_;
+  ModalHook modalHook_;
+  bool terminated_ = false;
+  bool installed_ = false;
+  int exitCode_ = 0;
+  QWidget *lastFocus_ = nullptr;
+  int dispatchDepth_ = 0;
+  bool resending_ = false;
+  void install();
+};
+extern TApplication Application;
+
+// Where a focused widget belongs.
+TWinControl *ControlOfWidget(QWidget *w);
+char KeyCharOf(const QKeyEvent *e);  // the character the original would receive, 0 for none
+int VirtualKeyOf(const QKeyEvent *e);

@@ -1,0 +1,240 @@
+#include "platform/Graphics.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/RunTime.h"
+#include "platform/Services.h"
+
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+TColor FromQColor(const QColor &c) {
+  return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
+}
+
+int ScreenPixelsPerInch() { return Screen.PixelsPerInch(); }
+
+int TFont::Size() const {
+  int ppi = ScreenPixelsPerInch();
+  return int(std::lround(double(pixelHeight_) * 72.0 / ppi));
+}
+void TFont::SetSize(int points) {
+  int ppi = ScreenPixelsPerInch();
+  pixelHeight_ = std::max(1, int(std::lround(double(points) * ppi / 72.0)));
+}
+void TFont::SetHeight(int pixels) { pixelHeight_ = std::max(1, std::abs(pixels)); }
+
+QString MappedFamily(const std::string &faceName) {
+  QString n = QString::fromLatin1(faceName.c_str()).toLower();
+  if (n == "times new roman") return "Liberation Serif";
+  if (n == "courier new" || n == "courier") return "Liberation Mono";
+  // "Arial", "MS Sans Serif", "System" and anything unknown: a bold-capable sans.
+  return "Liberation Sans";
+}
+
+QFont TFont::ToQFont() const {
+  QFont f(MappedFamily(Name));
+  f.setPixelSize(pixelHeight_);
+  f.setBold(Style & fsBold);
+  f.setItalic(Style & fsItalic);
+  f.setUnderline(Style & fsUnderline);
+  f.setStrikeOut(Style & fsStrikeOut);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+static bool IsFixedPitch(const TFont &font) { return MappedFamily(font.Name) == "Liberation Mono"; }
+
+int AnsiTextWidth(const std::string &text, const TFont &font) {
+  QFontMetrics fm(font.ToQFont());
+  if (IsFixedPitch(font)) return int(text.size()) * fm.horizontalAdvance(QLatin1Char('M'));
+  int w = 0;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    w += c == 127 ? fm.horizontalAdvance(QLatin1Char('M')) : fm.horizontalAdvance(FromAnsi(std::string(1, ch)));
+  }
+  return w;
+}
+
+void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, const TFont &font) {
+  QFont qf = font.ToQFont();
+  p.setFont(qf);
+  QFontMetrics fm(qf);
+  const bool fixed = IsFixedPitch(font);
+  const int cell = fm.horizontalAdvance(QLatin1Char('M'));
+  int x = topLeft.x();
+  const int baseline = topLeft.y() + fm.ascent();
+  QString run;
+  int runX = x;
+  auto flush = [&] {
+    if (!run.isEmpty()) p.drawText(runX, baseline, run);
+    run.clear();
+  };
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == 127) {
+      flush();
+      int w = fixed ? cell : fm.horizontalAdvance(QLatin1Char('M'));
+      QRect box(x + 1, topLeft.y() + 2, std::max(2, w - 2), std::max(2, fm.ascent() - 2));
+      p.fillRect(box, p.pen().color());
+      x += w;
+      runX = x;
+      continue;
+    }
+    QString s = FromAnsi(std::string(1, ch));
+    if (fixed) {
+      p.drawText(x, baseline, s);
+      x += cell;
+      runX = x;
+    } else {
+      if (run.isEmpty()) runX = x;
+      run += s;
+      x += fm.horizontalAdvance(s);
+    }
+  }
+  flush();
+}
+
+QRect CanvasOp::Bounds() const {
+  switch (kind) {
+  case Rectangle:
+  case FillRect:
+  case Ellipse:
+    return rect.adjusted(-pen.Width, -pen.Width, pen.Width, pen.Width);
+  case Polyline:
+  case LineTo: {
+    QRect r;
+    for (auto &pt : points) r = r.united(QRect(pt, QSize(1, 1)));
+    return r.adjusted(-pen.Width, -pen.Width, pen.Width, pen.Width);
+  }
+  case TextOut: {
+    QFontMetrics fm(font.ToQFont());
+    return QRect(at, QSize(AnsiTextWidth(text, font), fm.height()));
+  }
+  }
+  return {};
+}
+
+TCanvas::TCanvas(std::function<bool()> canDraw, std::function<void(QRect)> changed)
+    : canDraw_(std::move(canDraw)), changed_(std::move(changed)) {}
+
+void TCanvas::add(CanvasOp op) {
+  op.pen = Pen;
+  op.brush = Brush;
+  op.font = Font;
+  // Drawing on a hidden window is lost, as on the original screen.
+  if (canDraw_ && !canDraw_()) return;
+  QRect b = op.Bounds();
+  ops_.push_back(std::move(op));
+  if (changed_) changed_(b);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  CanvasOp op{CanvasOp::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}};
+  add(std::move(op));
+}
+void TCanvas::FillRect(const QRect &r) { add(CanvasOp{CanvasOp::FillRect, r, {}, {}, {}, {}, {}, {}, {}}); }
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  add(CanvasOp{CanvasOp::Ellipse, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}});
+}
+void TCanvas::Polyline(const std::vector<QPoint> &points) {
+  if (points.empty()) return;
+  add(CanvasOp{CanvasOp::Polyline, {}, points, {}, {}, {}, {}, {}, {}});
+  penPos_ = points.back();
+}
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+void TCanvas::LineTo(int x, int y) {
+  add(CanvasOp{CanvasOp::LineTo, {}, {penPos_, QPoint(x, y)}, {}, {}, {}, {}, {}, {}});
+  penPos_ = QPoint(x, y);
+}
+void TCanvas::TextOut(int x, int y, const std::string &text) {
+  add(CanvasOp{CanvasOp::TextOut, {}, {}, QPoint(x, y), text, {}, {}, {}, {}});
+}
+int TCanvas::TextWidth(const std::string &text) const { return AnsiTextWidth(text, Font); }
+int TCanvas::TextHeight(const std::string &) const { return QFontMetrics(Font.ToQFont()).height(); }
+
+void TCanvas::Wipe() {
+  if (ops_.empty()) return;
+  ops_.clear();
+  if (changed_) changed_(QRect());
+}
+
+void TCanvas::Wipe(const QRect &area) {
+  bool any = false;
+  for (auto it = ops_.begin(); it != ops_.end();) {
+    QRect b = it->Bounds();
+    if (!b.intersects(area)) {
+      ++it;
+      continue;
+    }
+    any = true;
+    it->erased += area;
+    if (QRegion(b).subtracted(it->erased).isEmpty())
+      it = ops_.erase(it);
+    else
+      ++it;
+  }
+  if (any && changed_) changed_(area);
+}
+
+void TCanvas::PaintOp(QPainter &p, const CanvasOp &op) {
+  p.save();
+  if (!op.erased.isEmpty()) p.setClipRegion(QRegion(op.Bounds()).subtracted(op.erased));
+  QPen pen(ToQColor(op.pen.Color));
+  pen.setWidth(op.pen.Width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  QBrush brush = op.brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.brush.Color));
+  switch (op.kind) {
+  case CanvasOp::Rectangle: {
+    // GDI: the pen is drawn inside the rectangle whose right and bottom edges are excluded.
+    QRect r = op.rect;
+    if (op.brush.Style != bsClear) p.fillRect(r, brush);
+    if (op.pen.Width > 0) {
+      int w = op.pen.Width;
+      QColor c = ToQColor(op.pen.Color);
+      p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
+      p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
+      p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
+      p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+    }
+    break;
+  }
+  case CanvasOp::FillRect:
+    p.fillRect(op.rect, brush);
+    break;
+  case CanvasOp::Ellipse:
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.drawEllipse(op.rect);
+    break;
+  case CanvasOp::Polyline:
+  case CanvasOp::LineTo: {
+    p.setRenderHint(QPainter::Antialiasing, op.pen.Width > 1);
+    p.setPen(pen);
+    std::vector<QPoint> pts = op.points;
+    p.drawPolyline(pts.data(), int(pts.size()));
+    break;
+  }
+  case CanvasOp::TextOut: {
+    QFontMetrics fm(op.font.ToQFont());
+    if (op.brush.Style != bsClear)
+      p.fillRect(QRect(op.at, QSize(AnsiTextWidth(op.text, op.font), fm.height())), brush);
+    p.setPen(ToQColor(op.font.Color));
+    DrawAnsiText(p, op.at, op.text, op.font);
+    break;
+  }
+  }
+  p.restore();
+}
+
+void TCanvas::Paint(QPainter &p) const {
+  for (const auto &op : ops_) PaintOp(p, op);
+}
+
+void TPicture::LoadFromFile(const std::string &fileName) {
+  QImage img;
+  if (!img.load(QString::fromLocal8Bit(fileName.c_str())))
+    throw EFOpenError("Cannot open file \"" + fileName + "\". The file is missing or is not a picture.");
+  image_ = img;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// Colours, fonts, pens, brushes, pictures and the non-retained canvas layer.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/RunTime.h"
+
+// 0x00BBGGRR, as the stored layouts and the colour settings hold them.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, clOlive = 0x008080,
+                 clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
+                 clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
+                 clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF;
+// System colours of the original: the button face and window text of the classic scheme.
+constexpr TColor clBtnFace = clSilver, clWindow = clWhite, clWindowText = clBlack;
+
+QColor ToQColor(TColor c);
+TColor FromQColor(const QColor &c);
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+int ScreenPixelsPerInch();
+
+// A font as the class library holds it: a face name, a size in points (or a height in pixels,
+// negative sizes meaning pixels as in the original), a style set and a colour.
+class TFont {
+public:
+  std::string Name = "System";
+  TColor Color = clBlack;
+  unsigned Style = fsBold;
+
+  int Size() const;                       // points, at the screen's pixels per inch
+  void SetSize(int points);
+  int Height() const { return pixelHeight_; }  // pixels of the character cell
+  void SetHeight(int pixels);
+  bool Bold() const { return Style & fsBold; }
+  QFont ToQFont() const;
+  bool operator==(const TFont &) const = default;
+
+private:
+  int pixelHeight_ = 16;
+};
+
+// Face-name mapping: the old faces to metric-compatible or look-alike fonts on this desktop.
+QString MappedFamily(const std::string &faceName);
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  bool operator==(const TPen &) const = default;
+};
+enum TBrushStyle { bsSolid, bsClear };
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+  bool operator==(const TBrush &) const = default;
+};
+
+// One drawing call on a canvas, kept so the layer can be replayed on expose and read by tests.
+struct CanvasOp {
+  enum Kind { Rectangle, Polyline, TextOut, FillRect, Ellipse, LineTo };
+  Kind kind;
+  QRect rect;                  // Rectangle/FillRect/Ellipse: the GDI rectangle
+  std::vector<QPoint> points;  // Polyline/LineTo
+  QPoint at;                   // TextOut: top-left of the text cell
+  std::string text;            // TextOut, Windows-1252
+  TPen pen;
+  TBrush brush;
+  TFont font;
+  QRegion erased;              // parts wiped since it was drawn
+  QRect Bounds() const;
+};
+
+// The canvas layer: drawing is recorded, shown over the graphic controls of its owner and wiped
+// by explicit repaints. It is not a bitmap: window-system exposes replay it, a wipe removes it.
+class TCanvas {
+public:
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  explicit TCanvas(std::function<bool()> canDraw = {}, std::function<void(QRect)> changed = {});
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void FillRect(const QRect &r);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Polyline(const std::vector<QPoint> &points);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void TextOut(int x, int y, const std::string &text);
+  int TextWidth(const std::string &text) const;
+  int TextHeight(const std::string &text) const;
+  QPoint PenPos() const { return penPos_; }
+
+  void Wipe();                     // everything
+  void Wipe(const QRect &area);    // what lies in area
+  const std::vector<CanvasOp> &Ops() const { return ops_; }
+  void Paint(QPainter &p) const;   // replay
+  static void PaintOp(QPainter &p, const CanvasOp &op);
+
+private:
+  void add(CanvasOp op);
+  std::vector<CanvasOp> ops_;
+  QPoint penPos_;
+  std::function<bool()> canDraw_;
+  std::function<void(QRect)> changed_;
+};
+
+// Draws text as the original did: fixed-pitch faces one character per cell so the pitch is
+// exact, and character 127 (the typing cursor mark) as a visible box.
+void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, const TFont &font);
+int AnsiTextWidth(const std::string &text, const TFont &font);
+
+// The class library's file error: a picture or stream that cannot be opened.
+class EFOpenError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+class TPicture {
+public:
+  void LoadFromFile(const std::string &fileName);  // raises EFOpenError when it cannot be read
+  void Assign(const TPicture &other) { image_ = other.image_; }
+  void Clear() { image_ = QImage(); }
+  bool Empty() const { return image_.isNull(); }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  const QImage &Image() const { return image_; }
+  void SetImage(const QImage &img) { image_ = img; }
+
+private:
+  QImage image_;
+};

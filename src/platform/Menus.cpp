@@ -1,0 +1,69 @@
+#include "platform/Menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+TMenuItem::TMenuItem(TMenuItem *parent, std::string name, std::string caption, std::function<void()> onClick)
+    : OnClick(std::move(onClick)), parent_(parent), name_(std::move(name)), caption_(std::move(caption)) {
+  if (parent_) parent_->items_.push_back(this);
+}
+TMenuItem::~TMenuItem() {
+  for (auto *i : items_) {
+    i->parent_ = nullptr;
+    delete i;
+  }
+  if (parent_) parent_->items_.erase(std::remove(parent_->items_.begin(), parent_->items_.end(), this), parent_->items_.end());
+}
+void TMenuItem::SetCaption(const std::string &c) {
+  caption_ = c;
+  if (action_) action_->setText(MnemonicText(c, true));
+}
+void TMenuItem::SetEnabled(bool e) {
+  enabled_ = e;
+  if (action_) action_->setEnabled(e);
+}
+void TMenuItem::SetVisible(bool v) {
+  visible_ = v;
+  if (action_) action_->setVisible(v);
+}
+TMenuItem *TMenuItem::Find(const std::string &name) {
+  for (auto *i : items_) {
+    if (i->name_ == name) return i;
+    if (auto *f = i->Find(name)) return f;
+  }
+  return nullptr;
+}
+void TMenuItem::Click() {
+  if (!enabled_) return;
+  for (TMenuItem *p = parent_; p; p = p->parent_)
+    if (!p->enabled_) return;
+  if (OnClick) Application.Dispatch(OnClick);
+}
+
+void TMenuItem::Attach(QMenu *parentMenu, QMenuBar *bar) {
+  if (!items_.empty()) {
+    menu_ = new QMenu(MnemonicText(caption_, true));
+    if (parentMenu) parentMenu->addMenu(menu_);
+    else bar->addMenu(menu_);
+    action_ = menu_->menuAction();
+    for (auto *i : items_) i->Attach(menu_, bar);
+  } else if (IsSeparator()) {
+    action_ = parentMenu ? parentMenu->addSeparator() : bar->addSeparator();
+  } else {
+    action_ = new QAction(MnemonicText(caption_, true), parentMenu ? static_cast<QObject *>(parentMenu) : bar);
+    if (parentMenu) parentMenu->addAction(action_);
+    else bar->addAction(action_);
+    QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+  }
+  action_->setEnabled(enabled_);
+  action_->setVisible(visible_);
+}
+
+void TMainMenu::Attach(QMenuBar *bar) {
+  for (auto *i : root_.Items()) i->Attach(nullptr, bar);
+}

@@ -1,0 +1,173 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "support/PlatformFixture.h"
+
+using ControlsTest = PlatformFixture;
+
+TEST(Captions, MnemonicRule) {
+  struct Case {
+    const char *caption, *shown;
+  } cases[] = {
+      {"&Exit Gorvane", "Exit Gorvane"}, {"Home &and Top Rows", "Home and Top Rows"},
+      {"Ctrl && Alt", "Ctrl & Alt"},     {"&&&x", "&x"},
+      {"plain", "plain"},                {"end&", "end"},
+  };
+  for (auto &c : cases) EXPECT_EQ(MnemonicText(c.caption, false).toStdString(), c.shown) << c.caption;
+}
+
+TEST_F(ControlsTest, CaptionsReadBackExactlyAndAreNeverMarkup) {
+  TForm *f = NewShownForm();
+  auto *l = new TLabel(f, "Label1");
+  auto *p = new TPanel(f, "Panel1");
+  auto *b = new TButton(f, "Button1");
+  const std::string text = "<b>Press</b> && \"OK\"  ";
+  l->SetCaption(text);
+  p->SetCaption(text);
+  b->SetCaption("&Delete Name");
+  EXPECT_EQ(l->Caption(), text);
+  EXPECT_EQ(p->Caption(), text);
+  EXPECT_EQ(b->Caption(), "&Delete Name");
+  EXPECT_EQ(b->Button()->text().toStdString(), "&Delete Name") << "Qt shows the mnemonic the same way";
+}
+
+TEST(ScaleRounding, MulDivRoundsHalvesAwayFromZero) {
+  EXPECT_EQ(MulDiv(5, 1, 2), 3);
+  EXPECT_EQ(MulDiv(-5, 1, 2), -3);
+  EXPECT_EQ(MulDiv(273, 80, 100), 218);
+  EXPECT_EQ(MulDiv(37, 80, 100), 30);
+}
+
+TEST_F(ControlsTest, ScaleByKeepsNeighbouringEdgesTogether) {
+  TForm *f = NewShownForm();
+  // Two buttons one above the other, 37 high, 3 apart; a panel with a child label.
+  auto *a = new TButton(f, "A");
+  auto *b = new TButton(f, "B");
+  auto *p = new TPanel(f, "P");
+  auto *l = new TLabel(p, "L");
+  a->SetBounds(2, 273, 99, 37);
+  b->SetBounds(2, 310, 99, 37);
+  p->SetBounds(103, 268, 587, 286);
+  l->SetAutoSize(false);
+  l->SetBounds(5, 5, 41, 21);
+  l->SetFontHeight(20);
+  f->ScaleBy(80, 100);
+  EXPECT_EQ(a->Top(), 218);
+  EXPECT_EQ(a->Top() + a->Height(), b->Top()) << "the bottom of one is the top of the next";
+  EXPECT_EQ(a->Width(), 79);  // right = round(101 * 0.8) = 81, left = round(1.6) = 2
+  EXPECT_EQ(p->Left(), 82);
+  EXPECT_EQ(p->Width(), 470);  // right = round(690 * 0.8) = 552
+  EXPECT_EQ(p->Height(), 229);  // bottom = round(554 * 0.8) = 443, top = 214
+  EXPECT_EQ(l->Left(), 4);
+  EXPECT_EQ(l->Width(), 33);
+  EXPECT_EQ(l->Font().Height(), 16) << "fonts scale too";
+}
+
+TEST_F(ControlsTest, RadioButtonFocusSemantics) {
+  TForm *f = NewShownForm();
+  auto *edit = new TComboBox(f, "ComboBox1", csSimple);
+  auto *r1 = new TRadioButton(f, "RadioButton5");
+  auto *r2 = new TRadioButton(f, "RadioButton6");
+  edit->SetBounds(10, 10, 100, 24);
+  r1->SetBounds(10, 40, 100, 20);
+  r2->SetBounds(10, 70, 100, 20);
+  std::string log;
+  r1->OnEnter = [&] {
+    log += "enter1 ";
+    edit->SetFocus();  // a free slot sends the focus to the name box
+  };
+  r2->OnEnter = [&] { log += "enter2 "; };
+  r1->OnClick = [&] { log += "click1 "; };
+  r2->OnClick = [&] { log += "click2 "; };
+
+  r2->SetChecked(true);
+  EXPECT_EQ(log, "") << "setting Checked from code fires nothing";
+  r2->SetChecked(false);
+
+  QTest::mouseClick(r2->Widget(), Qt::LeftButton);
+  EXPECT_EQ(log, "enter2 click2 ") << "the focus arrives first, then the click";
+  EXPECT_TRUE(r2->Checked());
+
+  log.clear();
+  QTest::mouseClick(r1->Widget(), Qt::LeftButton);
+  EXPECT_EQ(log, "enter1 ") << "a handler that moves the focus away cancels the click";
+  EXPECT_FALSE(r1->Checked());
+  EXPECT_TRUE(r2->Checked());
+  EXPECT_TRUE(edit->Focused());
+
+  log.clear();
+  r1->OnEnter = [&] { log += "enter1 "; };
+  QTest::mouseClick(r1->Widget(), Qt::LeftButton);
+  EXPECT_TRUE(r1->Checked());
+  EXPECT_FALSE(r2->Checked()) << "one checked button per parent";
+}
+
+TEST_F(ControlsTest, PanelsTakeTheFocusFromCodeButNotByTab) {
+  TForm *f = NewShownForm();
+  auto *p = new TPanel(f, "Panel1");
+  auto *b1 = new TButton(f, "B1");
+  auto *b2 = new TButton(f, "B2");
+  p->SetBounds(0, 0, 50, 50);
+  b1->SetBounds(60, 0, 50, 20);
+  b2->SetBounds(60, 30, 50, 20);
+  p->SetFocus();
+  EXPECT_TRUE(p->Focused());
+  b1->SetFocus();
+  QTest::keyClick(b1->Widget(), Qt::Key_Tab);
+  EXPECT_TRUE(b2->Focused());
+  QTest::keyClick(b2->Widget(), Qt::Key_Tab);
+  EXPECT_FALSE(p->Focused());
+}
+
+TEST_F(ControlsTest, ComboEditSelectsItsWholeTextOnFocus) {
+  TForm *f = NewShownForm();
+  auto *b = new TButton(f, "B");
+  auto *c = new TComboBox(f, "ComboBox1", csSimple);
+  c->SetBounds(10, 10, 150, 24);
+  c->SetText("Enter a name and click OK");
+  b->SetFocus();
+  c->SetFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(c->Edit()->selectedText().toStdString(), "Enter a name and click OK");
+  QTest::keyClicks(c->Edit(), "Ann");
+  EXPECT_EQ(c->Text(), "Ann") << "typing replaces the selected default text";
+}
+
+TEST_F(ControlsTest, GaugeDrawsItsShareOfTheInnerWidth) {
+  TForm *f = NewShownForm();
+  auto *g = new TGauge(f, "Gauge1");
+  g->SetBounds(0, 0, 102, 20);
+  g->Min = 0;
+  g->Max = 200;
+  g->SetValue(50);
+  EXPECT_EQ(g->BarRect().width(), 25);
+  g->SetValue(500);
+  EXPECT_EQ(g->Value(), 200) << "clamped";
+  EXPECT_EQ(g->BarRect().width(), 100);
+}
+
+TEST_F(ControlsTest, ScrollBarChangeFiresOnlyOnARealChange) {
+  TForm *f = NewShownForm();
+  auto *s = new TScrollBar(f, "ScrollBar1");
+  s->SetParams(10, 0, 100);
+  int changes = 0;
+  s->OnChange = [&] { ++changes; };
+  s->SetPosition(10);
+  EXPECT_EQ(changes, 0);
+  s->SetPosition(11);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, TabSetChangeFromCodeFiresNoHandler) {
+  TForm *f = NewShownForm();
+  auto *t = new TTabSet(f, "TabSet1");
+  t->SetTabs({"One", "Two"});
+  int changes = 0;
+  t->OnChange = [&] { ++changes; };
+  t->SetTabIndex(1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(t->TabIndex(), 1);
+}
