@@ -800,9 +800,7 @@ void TRadioButton::UserClick() {
 
 // ---------------------------------------------------------------- TRadioGroup
 
-TRadioGroup::TRadioGroup(TWinControl *parent, std::string name) : TPanel(parent, std::move(name)) {
-  BevelOuter = bvNone;
-}
+TRadioGroup::TRadioGroup(TWinControl *parent, std::string name) : TGroupBox(parent, std::move(name)) {}
 void TRadioGroup::SetItems(const std::vector<std::string> &items) {
   for (auto *b : buttons_) delete b;
   buttons_.clear();
@@ -826,7 +824,7 @@ void TRadioGroup::SetItemIndex(int i) {
   for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->SetChecked(int(k) == index_);
 }
 void TRadioGroup::SetBounds(int left, int top, int width, int height) {
-  TPanel::SetBounds(left, top, width, height);
+  TGroupBox::SetBounds(left, top, width, height);
   arrange();
 }
 void TRadioGroup::arrange() {
@@ -841,23 +839,6 @@ void TRadioGroup::arrange() {
     buttons_[i]->SetBounds(8 + c * w, top + r * h, w, std::min(h, fm.height() + 6));
   }
 }
-void TRadioGroup::PaintBackground(QPainter &p) {
-  p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
-  QFontMetrics fm(font_.ToQFont());
-  int y = fm.height() / 2;
-  QRect frame(0, y, width_, height_ - y);
-  DrawBevelFrame(p, frame, bvLowered, 1);
-  DrawBevelFrame(p, frame.adjusted(1, 1, -1, -1), bvRaised, 1);
-  if (!caption_.empty()) {
-    QString t = MnemonicText(caption_, false);
-    QRect tr(8, 0, fm.horizontalAdvance(t) + 4, fm.height());
-    p.fillRect(tr, ToQColor(color_));
-    p.setFont(font_.ToQFont());
-    p.setPen(ToQColor(font_.Color));
-    p.drawText(tr, Qt::AlignCenter, t);
-  }
-}
-
 // ---------------------------------------------------------------- TComboBox
 
 namespace {

@@ -321,7 +321,7 @@ private:
   bool checked_ = false;
 };
 
-class TRadioGroup : public TPanel {
+class TRadioGroup : public TGroupBox {
 public:
   TRadioGroup(TWinControl *parent, std::string name);
   void SetItems(const std::vector<std::string> &items);
@@ -331,9 +331,6 @@ public:
   int Columns = 1;
   TRadioButton *Button(int i) const { return buttons_.at(std::size_t(i)); }
   void SetBounds(int left, int top, int width, int height) override;
-
-protected:
-  void PaintBackground(QPainter &p) override;
 
 private:
   void arrange();
