@@ -311,10 +311,14 @@ void TWinControl::SetFont(const TFont &f) {
 }
 void TWinControl::ApplyFont() {
   if (widget_) {
+    // The font colour for the active and inactive states only: a disabled control keeps the
+    // style's gray text, so it looks disabled.
     QPalette pal = widget_->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(font_.Color));
-    pal.setColor(QPalette::ButtonText, ToQColor(font_.Color));
-    pal.setColor(QPalette::Text, ToQColor(font_.Color));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      pal.setColor(g, QPalette::WindowText, ToQColor(font_.Color));
+      pal.setColor(g, QPalette::ButtonText, ToQColor(font_.Color));
+      pal.setColor(g, QPalette::Text, ToQColor(font_.Color));
+    }
     widget_->setPalette(pal);
     widget_->setFont(font_.ToQFont());
   }

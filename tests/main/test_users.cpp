@@ -1,0 +1,269 @@
+// users, the name panel and the user names file "Name.dat".
+#include "support/MainWindowHarness.h"
+
+namespace {
+const char *kInvalid =
+    "Invalid Name! Choose a name from the list. If you want to delete a name, check it and click the \"Delete Name\" "
+    "button. You can then type in a new name.";
+}
+
+TEST_F(MainWindowTest, MissingNamesFileIsCreatedWithFourFreeSlots) {
+  Create();
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"____", "____", "____", "____"}));
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Gv.UserNames[k].str(), "____");
+}
+
+TEST_F(MainWindowTest, StoredNamesShowOnTheSlotButtons) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "____", "Bob", "Carla"}));
+  TGVmainForm &f = Create();
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  EXPECT_EQ(f.RadioButton6->Caption(), "____");
+  EXPECT_EQ(f.RadioButton7->Caption(), "Bob");
+  EXPECT_EQ(f.RadioButton8->Caption(), "Carla");
+}
+
+TEST_F(MainWindowTest, SeveralRecordsTheLastWinsAndAllAreRewritten) {
+  auto a = NameRecord({"Old", "____", "____", "____"}), b = NameRecord({"Ann", "Bob", "____", "____"});
+  std::vector<std::uint8_t> file = a;
+  file.insert(file.end(), b.begin(), b.end());
+  file.push_back(0x55);  // a partial record at the end is invisible and survives
+  WriteBytes(Path("Name.dat"), file);
+  TGVmainForm &f = Create();
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  EXPECT_EQ(f.RadioButton6->Caption(), "Bob");
+  CloseProgram();
+  std::vector<std::uint8_t> expected = b;
+  expected.insert(expected.end(), b.begin(), b.end());
+  expected.push_back(0x55);
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), expected);
+}
+
+TEST_F(MainWindowTest, TypedNamesAreTrimmedAndCutToTenCharacters) {
+  struct Case {
+    const char *typed, *stored;
+  };
+  const Case cases[] = {{"  Christopher  ", "Christophe"}, {"Ann Marie Lee", "Ann Marie "}, {"Ann Maria Lee", "Ann Maria "},
+                        {"  Ann  ", "Ann"},                {"Jo", "Jo"},                   {"Bo Bo Bo Bob", "Bo Bo Bo B"}};
+  for (const Case &c : cases) {
+    ResetProgram();
+    QFile::remove(Path("Name.dat"));
+    TGVmainForm &f = CreateAndPrompt();
+    TypeName(c.typed);
+    EXPECT_EQ(Gv.UserName.str(), c.stored) << c.typed;
+    EXPECT_EQ(f.RadioButton5->Caption(), c.stored);
+    EXPECT_EQ(Gv.UserNames[1].str(), c.stored);
+    EXPECT_EQ(f.ComboBox1->Text(), c.stored);
+    EXPECT_FALSE(f.Panel6->Visible());
+    EXPECT_FALSE(f.Panel6->Enabled());
+    EXPECT_TRUE(f.Lessons1->Enabled());
+    EXPECT_TRUE(f.Help2->Enabled());
+  }
+  // "Ann Maria Lee": its tenth character is a letter; "Ann Marie Lee" keeps a trailing space.
+  EXPECT_TRUE(dialogs_.empty());
+}
+
+TEST_F(MainWindowTest, ANameOfSpacesOnlyIsRefusedWithABeep) {
+  TGVmainForm &f = CreateAndPrompt();
+  ResetBeepCount();
+  TypeName("    ");
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+  EXPECT_TRUE(f.ComboBox1->Focused());
+  EXPECT_EQ(Gv.UserName.str(), "");
+  EXPECT_TRUE(f.Panel6->Visible());
+  EXPECT_FALSE(f.Lessons1->Enabled());
+  EXPECT_TRUE(dialogs_.empty());
+}
+
+TEST_F(MainWindowTest, OkWithNothingChosenBeeps) {
+  TGVmainForm &f = CreateAndPrompt();
+  ResetBeepCount();
+  f.BitBtn1->Click();  // the box shows its default text
+  TypeName("");
+  EXPECT_EQ(BeepCount(), 2);
+  EXPECT_TRUE(f.Panel6->Visible());
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+}
+
+TEST_F(MainWindowTest, AllSlotsTakenANewNameIsInvalid) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "Carla", "Dan"}));
+  TGVmainForm &f = CreateAndPrompt();
+  ResetBeepCount();
+  f.RadioButton6->SetChecked(true);
+  TypeName("Eve");
+  EXPECT_EQ(BeepCount(), 1);
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text, kInvalid);
+  EXPECT_EQ(dialogs_[0].type, mtError);
+  EXPECT_EQ(dialogs_[0].buttons, mbOK);
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+  EXPECT_FALSE(f.RadioButton6->Checked());
+  EXPECT_TRUE(f.Panel6->Visible());
+  EXPECT_EQ(Gv.UserName.str(), "Eve");  // keeps the refused name until a later choice
+  // A stored name in other letter case is a new name too.
+  TypeName("ann");
+  EXPECT_EQ(dialogs_.size(), 2u);
+  // The stored name itself is accepted.
+  TypeName("Ann");
+  EXPECT_FALSE(f.Panel6->Visible());
+  EXPECT_EQ(Gv.UserName.str(), "Ann");
+}
+
+TEST_F(MainWindowTest, OtherLetterCaseTakesAFreeSlot) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "____", "____", "____"}));
+  TGVmainForm &f = CreateAndPrompt();
+  TypeName("ANN");
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  EXPECT_EQ(f.RadioButton6->Caption(), "ANN");
+  EXPECT_TRUE(Exists(Path("chart2.dat")));
+  EXPECT_FALSE(Exists(Path("chart1.dat")));
+}
+
+TEST_F(MainWindowTest, ClickingAStoredNameShowsItInTheBox) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "____", "Bob", "____"}));
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton7->UserClick();
+  Application.SyncFocus();
+  EXPECT_EQ(f.ComboBox1->Text(), "Bob");
+  EXPECT_TRUE(f.RadioButton7->Checked());
+  // A free slot cannot be checked: the focus goes back to the box.
+  f.RadioButton6->UserClick();
+  Application.SyncFocus();
+  EXPECT_FALSE(f.RadioButton6->Checked());
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+  EXPECT_TRUE(f.ComboBox1->Focused());
+  // The box taking the focus unchecks every slot.
+  f.RadioButton5->SetChecked(true);
+  f.ComboBox1Enter();
+  for (int k = 1; k <= 4; ++k) EXPECT_FALSE(f.SlotButton(k)->Checked());
+}
+
+TEST_F(MainWindowTest, ACheckedSlotWithTheDefaultTextIsChosen) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "____", "____"}));
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton6->SetChecked(true);
+  f.ComboBox1->SetText("Enter a name and click OK");
+  f.BitBtn1->Click();
+  EXPECT_EQ(Gv.UserName.str(), "Bob");
+  EXPECT_EQ(f.ComboBox1->Text(), "Bob");
+  EXPECT_FALSE(f.Panel6->Visible());
+  EXPECT_TRUE(f.Lessons1->Enabled());
+  EXPECT_TRUE(Exists(Path("chart2.dat")));
+}
+
+TEST_F(MainWindowTest, DeleteAsksThenFreesTheSlotAndDeletesItsFile) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "____", "____"}));
+  WriteBytes(Path("chart2.dat"), std::vector<std::uint8_t>(840, 0));
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton6->UserClick();
+  Application.SyncFocus();
+  answers_ = {mrCancel};
+  f.Button4->Click();
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text, "Do you want to delete the name \"Bob\"");
+  EXPECT_EQ(dialogs_[0].type, mtConfirmation);
+  EXPECT_EQ(dialogs_[0].buttons, mbOKCancel);
+  EXPECT_EQ(f.RadioButton6->Caption(), "Bob");
+  EXPECT_TRUE(Exists(Path("chart2.dat")));
+
+  f.Button4->Click();  // OK this time
+  EXPECT_EQ(dialogs_.size(), 2u);
+  EXPECT_EQ(f.RadioButton6->Caption(), "____");
+  EXPECT_FALSE(f.RadioButton6->Checked());
+  EXPECT_EQ(Gv.UserNames[2].str(), "");
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+  EXPECT_TRUE(f.ComboBox1->Focused());
+  EXPECT_FALSE(Exists(Path("chart2.dat")));
+  // The name leaves "Name.dat" only at close.
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "Bob", "____", "____"}));
+
+  // Nothing checked: no question, only the default text.
+  f.Button4->Click();
+  EXPECT_EQ(dialogs_.size(), 2u);
+  EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
+  // The freed slot takes the next new name.
+  TypeName("Carla");
+  EXPECT_EQ(f.RadioButton6->Caption(), "Carla");
+  CloseProgram();
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "Carla", "____", "____"}));
+}
+
+TEST_F(MainWindowTest, DeleteOnACheckedFreeSlotBeeps) {
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton5->SetChecked(true);  // only code can check a free slot
+  ResetBeepCount();
+  f.Button4->Click();
+  ASSERT_EQ(dialogs_.size(), 1u);  // the question is asked for a free slot too
+  EXPECT_EQ(dialogs_[0].text, "Do you want to delete the name \"____\"");
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_FALSE(f.RadioButton5->Checked());
+  EXPECT_EQ(f.RadioButton5->Caption(), "____");
+}
+
+TEST_F(MainWindowTest, DeletedNameSavedAsFreeWhenClosingBeforeChoosing) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "Carla", "____"}));
+  WriteBytes(Path("chart1.dat"), std::vector<std::uint8_t>(840, 7));
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton5->UserClick();
+  Application.SyncFocus();
+  f.Button4->Click();
+  EXPECT_FALSE(Exists(Path("chart1.dat")));
+  dialogs_.clear();
+  CloseProgram();
+  // Mended fault 2: the empty current user matches no slot, so no progress message.
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_FALSE(Exists(Path("chart1.dat")));
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"____", "Bob", "Carla", "____"}));
+}
+
+TEST_F(MainWindowTest, ClosingBeforeChoosingRewritesOnlyTheNames) {
+  WriteBytes(Path("Name.dat"), NameRecord({"____", "Bob", "Carla", "Dan"}));
+  std::vector<std::uint8_t> chart(840, 3);
+  WriteBytes(Path("chart2.dat"), chart);
+  Create();
+  CloseProgram();
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(ReadBytes(Path("chart2.dat")), chart);
+  // Slots 2..4 keep their names when slot 1 is free.
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"____", "Bob", "Carla", "Dan"}));
+  EXPECT_TRUE(Application.Terminated());
+}
+
+TEST_F(MainWindowTest, NamesFileMissingAtCloseIsReportedAndMadeAgain) {
+  TGVmainForm &f = CreateAndPrompt();
+  TypeName("Ann");
+  ASSERT_TRUE(QFile::remove(Path("Name.dat")));
+  f.ExitGorvane1->Click();
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text,
+            "File Not Found! \"Name.dat\" should have been created when you first entered your name. The file may "
+            "have been accidentally deleted.");
+  EXPECT_EQ(dialogs_[0].type, mtError);
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "____", "____", "____"}));
+}
+
+TEST_F(MainWindowTest, NamesFileThatCannotBeMadeEndsTheProgram) {
+  QDir(dir_.path()).mkdir("Name.dat");  // neither a file to open nor a name to create
+  Create();
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text, "The file \"name.dat\" could not be made. Click OK to terminate GV.");
+  EXPECT_EQ(dialogs_[0].type, mtError);
+  EXPECT_TRUE(Gv.NamesFileFailed);
+  EXPECT_TRUE(Application.Terminated());
+}
+
+TEST_F(MainWindowTest, ProgramStartupEndsWithZeroWhenTheNamesFileCannotBeMade) {
+  QDir(dir_.path()).mkdir("home");
+  QDir(dir_.path()).mkdir("home/Name.dat");
+  WritePictures();
+  qputenv("GVTUTOR_HOME", dir_.filePath("home").toLocal8Bit());
+  qputenv("GVTUTOR_DATA_SOURCE", dir_.path().toLocal8Bit());
+  int rc = ProgramStartup();
+  qunsetenv("GVTUTOR_HOME");
+  qunsetenv("GVTUTOR_DATA_SOURCE");
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(HandDelayDlg, nullptr);
+  ASSERT_FALSE(dialogs_.empty());
+  EXPECT_EQ(dialogs_.back().text, "The file \"name.dat\" could not be made. Click OK to terminate GV.");
+}

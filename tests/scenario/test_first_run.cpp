@@ -1,0 +1,145 @@
+// The whole program in a fresh data directory, driven as a user would: wait for the name panel,
+// type a name and Enter, leave through "Lessons > Exit Gorvane", check the files; start again
+// and find the name on its slot button, leave through the close box.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "support/MainWindowHarness.h"
+
+namespace {
+QAction *FindAction(const QList<QAction *> &actions, const QString &text) {
+  for (QAction *a : actions)
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+// Runs the program; `drive` runs inside its message loop and must end it.
+int RunProgram(const std::function<void()> &drive) {
+  QTimer::singleShot(0, [drive] {
+    drive();
+    if (!Application.Terminated()) {
+      ADD_FAILURE() << "the program did not end";
+      Application.Terminate(1);
+    }
+  });
+  return ProgramStartup();
+}
+}  // namespace
+
+TEST(Scenario, FirstRunChooseANameAndExit) {
+  QTemporaryDir home, source;
+  ASSERT_TRUE(home.isValid() && source.isValid());
+  for (const char *n : {"vorpix4.bmp", "vorpix5.bmp", "vorpix8.bmp", "vorpix9.bmp"}) {
+    QImage img(587, 286, QImage::Format_RGB32);
+    img.fill(Qt::lightGray);
+    ASSERT_TRUE(img.save(source.filePath(n), "BMP"));
+  }
+  const QString oldDir = QDir::currentPath();
+  qputenv("GVTUTOR_HOME", home.path().toLocal8Bit());
+  qputenv("GVTUTOR_DATA_SOURCE", source.path().toLocal8Bit());
+  Screen.Override(1024, 96);
+  ManualClock clock;
+  SetClock(&clock);
+  ResetBeepCount();
+  SetBeepHandler([](unsigned) {});
+  std::vector<std::string> dialogs;
+  Application.SetDialogHook([&](const std::string &text, TMsgDlgType, TMsgDlgButtons) {
+    dialogs.push_back(text);
+    return int(mrOk);
+  });
+  ResetProgram();
+
+  int rc = RunProgram([&] {
+    TGVmainForm *f = GVmainForm;
+    if (!f || !HandDelayDlg) return ADD_FAILURE() << "the two windows were not created";
+    EXPECT_EQ(Application.MainForm(), f);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f->Window()));
+    EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(HandDelayDlg->Visible());
+    EXPECT_EQ(f->ClientWidth(), 794);
+    EXPECT_EQ(f->ClientHeight(), 554);
+    EXPECT_TRUE(f->Panel2->Visible());
+    EXPECT_FALSE(f->Lessons1->Enabled());
+    EXPECT_FALSE(f->Help2->Enabled());
+    EXPECT_FALSE(f->ButtonDo10->Enabled());
+    clock.Advance(1000);
+    EXPECT_FALSE(f->Panel6->Visible());
+    EXPECT_EQ(BeepCount(), 0);
+    clock.Advance(1000);
+    EXPECT_TRUE(f->Panel6->Visible());
+    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Window()));
+    QTest::qWait(20);  // the name box selects its text when the focus arrives
+    QWidget *box = QApplication::focusWidget();
+    EXPECT_EQ(box, static_cast<QWidget *>(f->ComboBox1->Edit()));
+    if (!box) box = static_cast<QWidget *>(f->ComboBox1->Edit());
+    QTest::keyClicks(box, "Ann");
+    EXPECT_EQ(f->ComboBox1->Text(), "Ann");
+    QTest::keyClick(box, Qt::Key_Return);  // OK is the panel's default button
+    EXPECT_FALSE(f->Panel6->Visible());
+    EXPECT_EQ(Gv.UserName.str(), "Ann");
+    for (TMenuItem *m : {f->Lessons1, f->BeginnersMenu, f->IntermediateMenu, f->GorvaneMenu, f->AdvancedMenu,
+                         f->TestsMenu, f->Help2})
+      EXPECT_TRUE(m->Enabled()) << m->Name();
+    // Lessons > Exit Gorvane, through the menu bar.
+    auto *bar = f->Window()->findChild<QMenuBar *>();
+    QAction *lessons = bar ? FindAction(bar->actions(), "Lesson&s") : nullptr;
+    QAction *exit = lessons && lessons->menu() ? FindAction(lessons->menu()->actions(), "&Exit Gorvane") : nullptr;
+    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane in the menu bar";
+    EXPECT_TRUE(lessons->isEnabled());
+    EXPECT_TRUE(exit->isEnabled());
+    exit->trigger();
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
+
+  std::vector<std::uint8_t> names(204, 0);
+  names[0] = 3;
+  names[1] = 'A';
+  names[2] = 'n';
+  names[3] = 'n';
+  for (int k = 1; k < 4; ++k) {
+    names[std::size_t(51 * k)] = 4;
+    for (int i = 1; i <= 4; ++i) names[std::size_t(51 * k + i)] = '_';
+  }
+  EXPECT_EQ(ReadBytes(home.filePath("Name.dat")), names);
+  EXPECT_EQ(ReadBytes(home.filePath("chart1.dat")), std::vector<std::uint8_t>(840, 0));
+  EXPECT_FALSE(QFile::exists(home.filePath("chart2.dat")));
+
+  // Starting again shows the stored name; the close box ends the program and saves the names.
+  ResetProgram();
+  rc = RunProgram([&] {
+    TGVmainForm *f = GVmainForm;
+    if (!f) return ADD_FAILURE() << "no main window";
+    EXPECT_EQ(f->RadioButton5->Caption(), "Ann");
+    EXPECT_EQ(f->RadioButton6->Caption(), "____");
+    clock.Advance(2000);
+    EXPECT_TRUE(f->Panel6->Visible());
+    f->Window()->close();
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(ReadBytes(home.filePath("Name.dat")), names);
+  EXPECT_EQ(ReadBytes(home.filePath("chart1.dat")), std::vector<std::uint8_t>(840, 0));
+
+  ResetProgram();
+  Application.SetDialogHook({});
+  SetBeepHandler({});
+  SetClock(nullptr);
+  Screen.ClearOverride();
+  qunsetenv("GVTUTOR_HOME");
+  qunsetenv("GVTUTOR_DATA_SOURCE");
+  QDir::setCurrent(oldDir);
+}
