@@ -387,6 +387,8 @@ void TWinControl::PaintClient(QPainter &p, const QRect &) {
     p.restore();
   }
   canvas_->Paint(p);
+  if (auto *f = dynamic_cast<TForm *>(this); f && f->OnPaint)
+    canvas_->PaintTransient(p, [f] { Application.Dispatch(f->OnPaint); });
 }
 
 void TWinControl::ClientMouse(QEvent *e) {

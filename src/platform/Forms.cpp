@@ -357,7 +357,6 @@ void TForm::WindowActivated() {
   Application.SyncFocus();
   if (OnActivate) Application.Dispatch(OnActivate);
 }
-void TForm::ClientPainted() {}
 
 void TForm::ScaleBy(int m, int d) { TWinControl::ScaleBy(m, d); }
 

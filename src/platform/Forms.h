@@ -99,7 +99,6 @@ public:
   void WindowCloseRequested();
   void WindowActivated();
   void ClientResized();
-  void ClientPainted();
   void ScaleBy(int m, int d);
 
 protected:

@@ -127,7 +127,7 @@ void TCanvas::add(CanvasOp op) {
   if (canDraw_ && !canDraw_()) return;
   QRect b = op.Bounds();
   ops_.push_back(std::move(op));
-  if (changed_) changed_(b);
+  if (changed_ && !transient_) changed_(b);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -226,6 +226,16 @@ void TCanvas::PaintOp(QPainter &p, const CanvasOp &op) {
   }
   }
   p.restore();
+}
+
+void TCanvas::PaintTransient(QPainter &p, const std::function<void()> &draw) {
+  if (transient_) return;
+  std::size_t from = ops_.size();
+  transient_ = true;
+  draw();
+  transient_ = false;
+  for (std::size_t i = from; i < ops_.size(); ++i) PaintOp(p, ops_[i]);
+  if (ops_.size() > from) ops_.erase(ops_.begin() + std::ptrdiff_t(from), ops_.end());
 }
 
 void TCanvas::Paint(QPainter &p) const {

@@ -105,11 +105,15 @@ public:
   void Wipe(const QRect &area);    // what lies in area
   const std::vector<CanvasOp> &Ops() const { return ops_; }
   void Paint(QPainter &p) const;   // replay
+  // Drawing done by a paint handler belongs to that one paint: it is shown and then dropped,
+  // since the handler draws it again at the next paint.
+  void PaintTransient(QPainter &p, const std::function<void()> &draw);
   static void PaintOp(QPainter &p, const CanvasOp &op);
 
 private:
   void add(CanvasOp op);
   std::vector<CanvasOp> ops_;
+  bool transient_ = false;
   QPoint penPos_;
   std::function<bool()> canDraw_;
   std::function<void(QRect)> changed_;

@@ -123,3 +123,16 @@ TEST_F(CanvasTest, FixedPitchTextAndTheCursorMark) {
       if (PixelAt(x, y).lightness() < 60) ++dark;
   EXPECT_GT(dark, cell * 5);
 }
+
+TEST_F(CanvasTest, PaintHandlerDrawingShowsInThatPaintAndIsNotKept) {
+  int paints = 0;
+  form->OnPaint = [&] {
+    ++paints;
+    form->Canvas().Brush = {clRed, bsSolid};
+    form->Canvas().Rectangle(150, 100, 170, 120);
+  };
+  EXPECT_EQ(PixelAt(160, 110), ToQColor(clRed));
+  EXPECT_EQ(PixelAt(160, 110), ToQColor(clRed)) << "drawn again at every paint";
+  EXPECT_GE(paints, 2);
+  EXPECT_TRUE(form->Canvas().Ops().empty()) << "nothing piles up between paints";
+}
