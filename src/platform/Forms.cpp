@@ -348,6 +348,35 @@ TButton *TForm::CancelButton() const {
     if (b->Cancel && b->Showing() && b->Enabled() && b->Widget()->isEnabled()) return b;
   return nullptr;
 }
+static char MnemonicOf(const std::string &caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return caption[i + 1];
+  }
+  return 0;
+}
+
+static TWinControl *FindMnemonic(const TWinControl *c, char upper) {
+  for (auto *k : c->Controls()) {
+    auto *w = dynamic_cast<TWinControl *>(k);
+    if (!w || !w->Showing() || !w->Enabled()) continue;
+    if ((dynamic_cast<TButton *>(w) || dynamic_cast<TRadioButton *>(w)) &&
+        UpCase(MnemonicOf(w->Caption())) == upper)
+      return w;
+    if (auto *f = FindMnemonic(w, upper)) return f;
+  }
+  return nullptr;
+}
+
+TWinControl *TForm::MnemonicTarget(char ch) const {
+  if (static_cast<unsigned char>(ch) < 32) return nullptr;
+  return FindMnemonic(this, UpCase(ch));
+}
+
 TWinControl *TForm::ActiveControl() const { return ControlOfWidget(widget_->focusWidget()); }
 void TForm::SetActiveControl(TWinControl *c) {
   if (c) c->SetFocus();
@@ -590,7 +619,15 @@ bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
       return true;
     }
   }
-  // Return on a control that has no use for it would ring the bell on the original; drop it.
+  // A plain character that the focused control has no use for is a button's mnemonic.
+  if (!dynamic_cast<TComboBox *>(focused) && !dynamic_cast<TMemo *>(focused) && !(shift & 6))
+    if (TWinControl *target = form->MnemonicTarget(ch)) {
+      if (auto *b = dynamic_cast<TButton *>(target))
+        b->Button()->click();
+      else if (auto *r = dynamic_cast<TRadioButton *>(target))
+        r->UserClick();
+      return true;
+    }
   return false;
 }
 

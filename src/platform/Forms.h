@@ -86,6 +86,8 @@ public:
   TButton *DefaultButton() const;
   TButton *CancelButton() const;
   TWinControl *ActiveControl() const;
+  // The showing, enabled button or radio button whose caption marks ch as its mnemonic.
+  TWinControl *MnemonicTarget(char ch) const;
   void SetActiveControl(TWinControl *c);
 
   std::function<void()> OnCreate, OnShow, OnHide, OnActivate, OnPaint, OnResize, OnDestroy;

@@ -105,6 +105,33 @@ TEST_F(FormsTest, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {
   EXPECT_EQ(log, "key13 ") << "a hidden default button takes no Enter";
 }
 
+TEST_F(FormsTest, PlainLetterClicksTheButtonItMarksUnlessTheFocusTakesText) {
+  TForm *f = NewShownForm();
+  auto *p = new TPanel(f, "Panel1");
+  auto *c = new TComboBox(f, "ComboBox1", csSimple);
+  auto *exit = new TButton(f, "ExitChartButton");
+  auto *hidden = new TButton(f, "Hidden");
+  p->SetBounds(0, 0, 50, 50);
+  c->SetBounds(60, 0, 100, 24);
+  exit->SetCaption("&Exit Chart");
+  hidden->SetCaption("&Last Session");
+  hidden->Hide();
+  std::string log;
+  exit->OnClick = [&] { log += "exit "; };
+  hidden->OnClick = [&] { log += "hidden "; };
+  f->KeyPreview = true;
+  f->OnKeyPress = [&](char &k) { log += std::string(1, k) + " "; };
+  p->SetFocus();
+  QTest::keyClick(p->Widget(), 'e');
+  QTest::keyClick(p->Widget(), 'l');
+  EXPECT_EQ(log, "e exit l ") << "the form sees the key first; hidden buttons take no mnemonic";
+  log.clear();
+  c->SetFocus();
+  QTest::keyClick(c->Edit(), 'e');
+  EXPECT_EQ(log, "e ");
+  EXPECT_EQ(c->Text(), "e") << "a text box keeps its letters";
+}
+
 TEST_F(FormsTest, DisabledWindowIgnoresCloseAndKeys) {
   NewShownForm("Main");
   TForm *f = NewShownForm("Second");
