@@ -96,6 +96,3 @@ const ColourChoice *ColourChoiceOf(std::string_view button);
 // "Default", in the order it applies them. Its hands are red, although the program starts navy.
 inline constexpr const char *DefaultColourButtons[] = {"RadioButton20", "RadioButton14", "RadioButton15",
                                                        "RadioButton21", "RadioButton24", "RadioButton27"};
-inline constexpr const char *StatusBarLabels[] = {"Label2",   "RedBarLabel1", "RedbarLabel2", "RedBarLabel3", "Label171",
-                                                  "Label172", "Label173",     "Label174",     "Label127"};
-inline constexpr const char *TitleLabels[] = {"TitleLabel1", "TitleLabel2", "Label161", "Label170"};

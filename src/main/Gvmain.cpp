@@ -2,6 +2,7 @@
 // saving at close.
 #include "main/Gvmain.h"
 
+#include "main/Charts.h"
 #include "main/Guide.h"
 #include "main/Hdunit.h"
 #include "platform/DataDir.h"
@@ -18,6 +19,7 @@ TGVmainForm::TGVmainForm() : TForm("GVmainForm") {
   GreenArrowFlashTimer = NewTimer(400, false, [this] { GreenArrowFlashTimerTimer(); });
   SlowLettersTimer = NewTimer(100, false, [this] { SlowLettersTimerTimer(); });
   Timer1 = NewTimer(400, false, {});
+  BuildCharts();
   BindHandlers();
 }
 
@@ -40,6 +42,7 @@ void TGVmainForm::BindHandlers() {
   ComboBox1->OnEnter = [this] { ComboBox1Enter(); };
   Button4->OnClick = [this] { Button4Click(); };
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
+  BindDrillHandlers();
 }
 
 void ClearDrillModes() {
@@ -63,8 +66,8 @@ bool TGVmainForm::LoadKeyboardPicture(const std::string &fileName) {
 }
 
 void TGVmainForm::FormCreate() {
-  // 1. The keyboard picture.
-  LoadKeyboardPicture(Screen.Width() <= 650 ? "vorpix9.bmp" : "vorpix4.bmp");
+  // 1. The keyboard picture of the layout the window is about to take.
+  LoadKeyboardPicture(Uses640Layout() ? SmallLetteredPicture : LargeLetteredPicture);
 
   // 2. The defaults of the shared state and the 22 colour settings.
   ClearDrillModes();
@@ -131,7 +134,7 @@ void TGVmainForm::FormCreate() {
     SetStatFontsSmall();
   } else if (w == 800 && !lf) {
     SetStatFontsLarge();
-  } else if (w < 650 && !lf) {
+  } else if (Uses640Layout()) {
     FitMainFormTo640x480();
   }
   // 8. The user names file.

@@ -5,10 +5,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main/MainState.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
+
+struct ChartControls;
 
 class TGVmainForm : public TForm {
 public:
@@ -99,6 +102,84 @@ public:
   bool LoadKeyboardPicture(const std::string &fileName);
   TRadioButton *SlotButton(int slot) const { return slotButtons_.at(std::size_t(slot - 1)); }
 
+  // ---- Beginners' drill (GvmainDrill.cpp) ----------------------------------------------------
+  void HomeRowMenuItemClick() { BeginnersMenuItemClick(0); }
+  void TopRowOnlyMenuItemClick() { BeginnersMenuItemClick(1); }
+  void BottomRowOnlyMenuItemClick() { BeginnersMenuItemClick(2); }
+  void HomeAndTopRowMenuItemClick() { BeginnersMenuItemClick(3); }
+  void HomeAndBottomRowMenuItemClick() { BeginnersMenuItemClick(4); }
+  void AllThreeRowsMenuItemClick() { BeginnersMenuItemClick(5); }
+  void AllAndPuncuationMenuItemClick() { BeginnersMenuItemClick(6); }
+  void NumbersOnlyMenuItemClick() { BeginnersMenuItemClick(7); }
+  void SymbolsOnlyMenuItemClick() { BeginnersMenuItemClick(8); }
+  void DoEverythingMenuItemClick() { BeginnersMenuItemClick(9); }
+  void StartBeginnersDrill();
+  void ButtonDo10Click();
+  void ButtonDo20Click();
+  void ButtonDo30Click();
+  void ButtonBegSoundOnClick();
+  void ButtonBegSoundOffClick();
+  void AddEnterButtonClick();
+  void NoEnterButtonClick();
+  void Button6Click();
+  void Button7Click();
+  void ScoreKey(char Key);
+  void ShowCorrectKey(char Key);
+  void ShowMissedKey(char Key);
+  void ShowKeyToType();
+  void ClearKeyLabels();
+  void ClearAnswerLabels();
+  void HideMarks();
+  void ShowSpacebarNext();
+  void ShowNextSetPrompt();
+  void StopSeries();
+  void FinishSet();
+  // The target row's three layouts.
+  enum class TargetRow { Key, Enter, Done };
+  void LayoutTargetRow(TargetRow row);
+  // Per-key statistics shown at the end of a set (Stats.h records them).
+  void AddMissedChar();
+  void ShowBestTime();
+  void ShowSeriesResults();
+
+  // ---- Keyboard guide, pictures and the colour panel (GvmainGuide.cpp) -------------------------
+  void SeeAllKeysButtonClick();
+  void HideKeysButtonClick();
+  void ButtonHandDelayClick();
+  void ChangeColorsButtonClick();
+  void BitBtn2Click();
+  void Button5Click();
+  void SetDefaultColors();
+  // A colour choice receives the focus: its effect at once (RadioButton9Enter .. RadioButton30Enter).
+  void ColourButtonEnter(const std::string &button);
+  void RadioButton9Enter() { ColourButtonEnter("RadioButton9"); }
+  void RadioButton10Enter() { ColourButtonEnter("RadioButton10"); }
+  void RadioButton11Enter() { ColourButtonEnter("RadioButton11"); }
+  void RadioButton12Enter() { ColourButtonEnter("RadioButton12"); }
+  void RadioButton13Enter() { ColourButtonEnter("RadioButton13"); }
+  void RadioButton14Enter() { ColourButtonEnter("RadioButton14"); }
+  void RadioButton15Enter() { ColourButtonEnter("RadioButton15"); }
+  void RadioButton16Enter() { ColourButtonEnter("RadioButton16"); }
+  void RadioButton17Enter() { ColourButtonEnter("RadioButton17"); }
+  void RadioButton18Enter() { ColourButtonEnter("RadioButton18"); }
+  void RadioButton19Enter() { ColourButtonEnter("RadioButton19"); }
+  void RadioButton20Enter() { ColourButtonEnter("RadioButton20"); }
+  void RadioButton21Enter() { ColourButtonEnter("RadioButton21"); }
+  void RadioButton22Enter() { ColourButtonEnter("RadioButton22"); }
+  void RadioButton23Enter() { ColourButtonEnter("RadioButton23"); }
+  void RadioButton24Enter() { ColourButtonEnter("RadioButton24"); }
+  void RadioButton25Enter() { ColourButtonEnter("RadioButton25"); }
+  void RadioButton26Enter() { ColourButtonEnter("RadioButton26"); }
+  void RadioButton27Enter() { ColourButtonEnter("RadioButton27"); }
+  void RadioButton28Enter() { ColourButtonEnter("RadioButton28"); }
+  void RadioButton29Enter() { ColourButtonEnter("RadioButton29"); }
+  void RadioButton30Enter() { ColourButtonEnter("RadioButton30"); }
+  // The colour panel's radio button of that name; nullptr for other names.
+  TRadioButton *ColourButton(const std::string &name) const;
+  // The labels each colour group changes.
+  std::array<TLabel *, 9> StatusBarLabels() const;
+  std::array<TLabel *, 4> TitleLabels() const;
+
   // ---- Components -------------------------------------------------------------------------------
   std::unique_ptr<TMainMenu> MainMenu1;
   TMenuItem *Lessons1, *Introduction1, *Lesson11, *Lesson21, *Lesson31, *Lesson41, *Lesson51,
@@ -166,12 +247,49 @@ public:
   TPanel *label14, *label84, *label88, *label90, *label11, *label86, *label92;
   TPanel *Panel4;
   TPanel *Panel7, *Panel30;
+  TLabel *Label98;  // the caption of the "Comments Window Color" group
+  TBitBtn *BitBtn2;
+  TButton *Button5;
   TPanel *Panel21, *Panel33;
   TLabel *Label185, *Label186, *Label187, *Label188, *Label189, *Label190;
   TPanel *label192, *label193, *label194, *label195, *label196, *label197;
 
+  // ---- Speed and accuracy charts (GvmainCharts.cpp) -------------------------------------------
+  // The chooser's and the four charts' controls live in ChartControls (main/Charts.h).
+  std::unique_ptr<ChartControls> Charts;
+  void BuildCharts();  // fills Panel4 and the chart panels; called by the constructor
+  void ViewChartButtonClick();
+  void SeeChartButtonClick();
+  void CancelChartsClick();
+  void ShowSpeedCharts();
+  void ShowAccuracyCharts();
+  void DrawSymbolSpeedLegend();
+  void DrawSymbolAccuracyLegend();
+  void Button3Click();
+  void Button9Click();
+  void LastSessionButtonClick();
+  void Button10Click();
+  void Button2Click();
+  void Button12Click();
+  void Button1Click();
+  void Button13Click();
+  void ExitChartButtonClick();
+  void ExitChartbutton2Click();
+  void ExitChartButton3Click();
+  void ExitChartButton4Click();
+
 private:
   void BuildLayout();
+  void BuildColourPanel();
+  void BindDrillHandlers();
+  // The next target after Key, its hint and the armed hand timer.
+  void PresentNextKey(char Key);
+  // Escape outside a set.
+  void LeaveBeginnersDrill();
+  // The end of a set, after its last keystroke or its Enter.
+  void ShowSetResults();
+  void Beep();
+  std::vector<TRadioButton *> colourButtons_;
   void BuildMenu();
   void BindHandlers();
   void SetStatFonts(int captions, int values);

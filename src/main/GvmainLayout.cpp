@@ -4,19 +4,12 @@
 #include <utility>
 
 #include "main/Gvmain.h"
+#include "main/Marks.h"
 
 namespace {
 
-TFont Face(const char *name, int pixels, unsigned style, TColor color = clBlack) {
-  TFont f;
-  f.Name = name;
-  f.SetHeight(pixels);
-  f.Style = style;
-  f.Color = color;
-  return f;
-}
-const TFont kSans13 = Face("MS Sans Serif", 13, fsBold);
-const TFont kSans15 = Face("MS Sans Serif", 15, fsBold);
+const TFont kSans13 = FontOf("MS Sans Serif", 13, fsBold);
+const TFont kSans15 = FontOf("MS Sans Serif", 15, fsBold);
 
 template <class T, class... Extra>
 T *Make(TWinControl *parent, const char *name, int left, int top, int width, int height, Extra &&...extra) {
@@ -60,7 +53,7 @@ TPanel *Panel(TWinControl *parent, const char *name, int left, int top, int widt
 // A white value box of the statistics panels.
 TPanel *ValueBox(TWinControl *parent, const char *name, int left, int top, int width) {
   auto *p = Panel(parent, name, left, top, width, 24, clWhite, {}, bvLowered);
-  p->SetFont(Face("MS Sans Serif", 15, fsBold));
+  p->SetFont(FontOf("MS Sans Serif", 15, fsBold));
   return p;
 }
 
@@ -80,14 +73,14 @@ TButton *SideButton(TWinControl *parent, const char *name, int left, int row, co
 void TGVmainForm::BuildLayout() {
   SetCaption("Gorvane Typing Tutor");
   SetColor(0x00804000);
-  TFont formFont = Face("System", 21, fsBold);
+  TFont formFont = FontOf("System", 21, fsBold);
   SetFont(formFont);
   KeyPreview = true;
   SetBorderIcons(biSystemMenu | biMinimize);
 
   // ---- The opening screen -------------------------------------------------------------------
   Panel2 = Panel(this, "Panel2", 0, 0, 794, 270, clSilver);
-  const TFont title = Face("Times New Roman", 64, fsBold | fsItalic);
+  const TFont title = FontOf("Times New Roman", 64, fsBold | fsItalic);
   TitleShadowLabel = TextLabel(Panel2, "TitleShadowLabel", 0, 0, "Gorvane Typing Tutor", title);
   TitleShadowLabel->SetFontColor(clWhite);
   TitleFrontLabel = TextLabel(Panel2, "TitleFrontLabel", 0, 0, "Gorvane Typing Tutor", title);
@@ -98,9 +91,9 @@ void TGVmainForm::BuildLayout() {
     TitleShadowLabel->SetBounds(left + 1, 7, TitleShadowLabel->Width(), TitleShadowLabel->Height());
   }
   ForWindowsLabel = TextLabel(Panel2, "ForWindowsLabel", 0, 84, "For Windows",
-                              Face("Times New Roman", 30, fsBold | fsItalic, clNavy));
+                              FontOf("Times New Roman", 30, fsBold | fsItalic, clNavy));
   ForWindowsLabel->SetLeft((794 - ForWindowsLabel->Width()) / 2);
-  Label163 = TextLabel(Panel2, "Label163", 0, 120, "Version", Face("MS Sans Serif", 15, fsBold, clMaroon));
+  Label163 = TextLabel(Panel2, "Label163", 0, 120, "Version", FontOf("MS Sans Serif", 15, fsBold, clMaroon));
   Label163->SetAutoSize(false);
   Label163->SetBounds(297, 120, 200, 20);
   Label163->SetAlignment(taCenter);
@@ -109,11 +102,11 @@ void TGVmainForm::BuildLayout() {
                                "Quick Start Instructions:  Gorvane is very easy to use, just choose from the "
                                "menu above. If you should have any trouble, check the status bar below. More "
                                "complete instructions are available in all sections from the Help menu.",
-                               Face("Arial", 16, 0));
+                               FontOf("Arial", 16, 0));
   QuickStartLabel->SetWordWrap(true);
   QuickStartLabel->SetTransparent(true);
   Label127 = FixedLabel(Panel2, "Label127", 1, 245, 792, 24, "Choose from the menu above",
-                        Face("MS Sans Serif", 16, fsBold, clYellow), taCenter);
+                        FontOf("MS Sans Serif", 16, fsBold, clYellow), taCenter);
   Label127->SetColor(clMaroon);
 
   // ---- The name panel, inside the opening screen ---------------------------------------------
@@ -121,16 +114,16 @@ void TGVmainForm::BuildLayout() {
   Panel6->SetFont(kSans13);
   Panel6->SetVisible(false);
   Panel34 = Panel(Panel6, "Panel34", 2, 2, 381, 26, clNavy, "Enter Your Name");
-  Panel34->SetFont(Face("MS Sans Serif", 16, fsBold, clWhite));
+  Panel34->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
   Label49 = FixedLabel(Panel6, "Label49", 10, 32, 365, 68,
                        "We need your first name to file away and retrieve your progress. If you're new, "
                        "type in your name below, else click it from the list, then click the OK button. "
                        "Use 10 letters or less.",
-                       Face("MS Sans Serif", 13, 0));
+                       FontOf("MS Sans Serif", 13, 0));
   Label49->SetWordWrap(true);
   Label49->SetTransparent(true);
   ComboBox1 = Make<TComboBox>(Panel6, "ComboBox1", 10, 104, 365, 26, csSimple);
-  ComboBox1->SetFont(Face("MS Sans Serif", 15, fsBold));
+  ComboBox1->SetFont(FontOf("MS Sans Serif", 15, fsBold));
   ComboBox1->SetText(kNameBoxDefault);
   TLabel **slotLabels[] = {&Label50, &Label51, &Label52, &Label53};
   TRadioButton **slotButtons[] = {&RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8};
@@ -141,7 +134,7 @@ void TGVmainForm::BuildLayout() {
     *slotLabels[k] = TextLabel(Panel6, labelNames[k], 14, top + 4, "User " + std::to_string(k + 1), kSans13);
     auto *r = Make<TRadioButton>(Panel6, buttonNames[k], 70, top, 160, 24);
     r->SetColor(clSilver);
-    r->SetFont(Face("MS Sans Serif", 15, fsBold));
+    r->SetFont(FontOf("MS Sans Serif", 15, fsBold));
     r->SetCaption(kFreeSlot);
     *slotButtons[k] = r;
     slotButtons_[std::size_t(k)] = r;
@@ -154,12 +147,12 @@ void TGVmainForm::BuildLayout() {
   Panel1 = Panel(this, "Panel1", 0, 0, 794, 270, clSilver);
   Panel1->SetVisible(false);
   Panel1->SetEnabled(false);
-  const TFont drillTitle = Face("Times New Roman", 26, fsBold | fsItalic, clNavy);
+  const TFont drillTitle = FontOf("Times New Roman", 26, fsBold | fsItalic, clNavy);
   TitleLabel1 = TextLabel(Panel1, "TitleLabel1", 12, 4, "Gorvane", drillTitle);
   TitleLabel2 = TextLabel(Panel1, "TitleLabel2", 12, 32, "Typing Tutor", drillTitle);
-  BegDoingLabel = TextLabel(Panel1, "BegDoingLabel", 250, 14, "Beginners", Face("Arial", 19, fsBold, clNavy));
-  const TFont rowFont = Face("Times New Roman", 21, fsBold, clGreen);
-  const TFont boxFont = Face("Times New Roman", 21, fsBold);
+  BegDoingLabel = TextLabel(Panel1, "BegDoingLabel", 250, 14, "Beginners", FontOf("Arial", 19, fsBold, clNavy));
+  const TFont rowFont = FontOf("Times New Roman", 21, fsBold, clGreen);
+  const TFont boxFont = FontOf("Times New Roman", 21, fsBold);
   Bevel5 = Make<TBevel>(Panel1, "Bevel5", 250, 56, 253, 42);
   TypeThisLetterLabel = TextLabel(Panel1, "TypeThisLetterLabel", 262, 64, "Type this Key:", rowFont);
   CharToTypeLabel = FixedLabel(Panel1, "CharToTypeLabel", 430, 62, 30, 28, "", boxFont, taCenter);
@@ -203,11 +196,19 @@ void TGVmainForm::BuildLayout() {
     *r.shapeFrame = Make<TBevel>(Panel1, r.shapeFrameName, 421, top - 1, 32, 30);
     *r.mark = Make<TImage>(Panel1, r.markName, 423, top + 1, 28, 26);
   }
-  for (TImage *mark : {GreenArrow, GreenCheck, RedCross, RedArrow}) mark->SetVisible(false);
+  const std::pair<TImage *, Mark> marks[] = {
+      {GreenArrow, Mark::GreenArrow}, {GreenCheck, Mark::GreenCheck}, {RedCross, Mark::RedCross}, {RedArrow, Mark::RedArrow}};
+  for (auto [image, mark] : marks) {
+    TPicture picture;
+    picture.SetImage(MarkPicture(mark, image->Width(), image->Height()));
+    image->Stretch = true;  // the 640 x 480 layout resizes the images
+    image->AssignPicture(picture);
+    image->SetVisible(false);
+  }
 
   Panel29 = Panel(Panel1, "Panel29", 12, 64, 220, 172, clSilver);
-  const TFont counterCaption = Face("MS Sans Serif", 13, fsBold, clNavy);
-  const TFont counterValue = Face("MS Sans Serif", 16, fsBold);
+  const TFont counterCaption = FontOf("MS Sans Serif", 13, fsBold, clNavy);
+  const TFont counterValue = FontOf("MS Sans Serif", 16, fsBold);
   SecondsCounterLabel = TextLabel(Panel29, "SecondsCounterLabel", 12, 8, "Seconds Counter", counterCaption);
   Label1 = FixedLabel(Panel29, "Label1", 12, 26, 90, 24, "0", counterValue, taCenter);
   Label1->SetColor(clWhite);
@@ -221,14 +222,16 @@ void TGVmainForm::BuildLayout() {
   Label10->SetColor(clWhite);
   Bevel11 = Make<TBevel>(Panel29, "Bevel11", 11, 133, 92, 26);
 
-  Panel28 = Panel(Panel1, "Panel28", 520, 56, 262, 180, clWhite, {}, bvLowered);
-  Bevel3 = Make<TBevel>(Panel1, "Bevel3", 519, 55, 264, 182);
-  CommentsLabel = TextLabel(Panel28, "CommentsLabel", 8, 4, "Comments:", Face("MS Sans Serif", 13, fsBold, clNavy));
-  Label47 = FixedLabel(Panel28, "Label47", 8, 24, 246, 150, "", Face("Arial", 16, 0));
+  // Right of the target row at its widest (the "<Enter>" layout and its arrow reach x 547).
+  Panel28 = Panel(Panel1, "Panel28", 558, 56, 224, 180, clWhite, {}, bvLowered);
+  Bevel3 = Make<TBevel>(Panel1, "Bevel3", 557, 55, 226, 182);
+  // In the letters' colour, so the colour panel's dark grounds keep it readable.
+  CommentsLabel = TextLabel(Panel28, "CommentsLabel", 8, 4, "Comments:", FontOf("MS Sans Serif", 13, fsBold, clBlack));
+  Label47 = FixedLabel(Panel28, "Label47", 8, 24, 208, 150, "", FontOf("Arial", 16, 0));
   Label47->SetWordWrap(true);
   Label47->SetColor(clWhite);
 
-  const TFont statusFont = Face("MS Sans Serif", 15, fsBold, clYellow);
+  const TFont statusFont = FontOf("MS Sans Serif", 15, fsBold, clYellow);
   Label2 = FixedLabel(Panel1, "Label2", 1, 245, 792, 24, "", statusFont);
   Label2->SetColor(clMaroon);
   RedBarLabel1 = FixedLabel(Panel1, "RedBarLabel1", 8, 248, 250, 20, "", statusFont);
@@ -239,13 +242,13 @@ void TGVmainForm::BuildLayout() {
   RedBarLabel3->SetTransparent(true);
 
   // Chart panels.
-  const TFont chartCaption = Face("MS Sans Serif", 16, fsBold, clNavy);
+  const TFont chartCaption = FontOf("MS Sans Serif", 16, fsBold, clNavy);
   Panel3 = Panel(Panel1, "Panel3", 0, 0, 794, 270, clSilver);
   Label27 = TextLabel(Panel3, "Label27", 12, 6, "Letter Key Speed in Seconds", chartCaption);
-  Label15 = TextLabel(Panel3, "Label15", 12, 240, "", Face("MS Sans Serif", 16, fsBold));
+  Label15 = TextLabel(Panel3, "Label15", 12, 240, "", FontOf("MS Sans Serif", 16, fsBold));
   Panel5 = Panel(Panel1, "Panel5", 0, 0, 794, 270, clSilver);
   Label43 = TextLabel(Panel5, "Label43", 12, 6, "Letter Accuracy for Each Key", chartCaption);
-  Label44 = TextLabel(Panel5, "Label44", 12, 240, "", Face("MS Sans Serif", 16, fsBold));
+  Label44 = TextLabel(Panel5, "Label44", 12, 240, "", FontOf("MS Sans Serif", 16, fsBold));
   Panel14 = Panel(Panel1, "Panel14", 0, 0, 794, 270, clSilver);
   Panel15 = Panel(Panel1, "Panel15", 0, 0, 794, 270, clSilver);
   for (TPanel *p : {Panel3, Panel5, Panel14, Panel15}) {
@@ -259,7 +262,7 @@ void TGVmainForm::BuildLayout() {
   Panel17->SetEnabled(false);
   Label161 = TextLabel(Panel17, "Label161", 12, 4, "Gorvane", drillTitle);
   Label170 = TextLabel(Panel17, "Label170", 12, 32, "Typing Tutor", drillTitle);
-  Label169 = FixedLabel(Panel17, "Label169", 250, 10, 400, 24, "", Face("Arial", 19, 0), taCenter);
+  Label169 = FixedLabel(Panel17, "Label169", 250, 10, 400, 24, "", FontOf("Arial", 19, 0), taCenter);
   Label169->SetColor(clWhite);
   Label171 = FixedLabel(Panel17, "Label171", 1, 245, 792, 24, "", statusFont);
   Label171->SetColor(clMaroon);
@@ -270,9 +273,9 @@ void TGVmainForm::BuildLayout() {
   Label174 = FixedLabel(Panel17, "Label174", 536, 248, 250, 20, "", statusFont, taRightJustify);
   Label174->SetTransparent(true);
   Panel20 = Panel(Panel17, "Panel20", 250, 206, 294, 30, clSilver, "Press the <Spacebar> to start");
-  Panel20->SetFont(Face("MS Sans Serif", 16, fsBold, clRed));
+  Panel20->SetFont(FontOf("MS Sans Serif", 16, fsBold, clRed));
   Panel22 = Panel(Panel17, "Panel22", 300, 206, 194, 30, clSilver, "Press <Enter>");
-  Panel22->SetFont(Face("MS Sans Serif", 16, fsBold, clRed));
+  Panel22->SetFont(FontOf("MS Sans Serif", 16, fsBold, clRed));
   Panel22->SetVisible(false);
 
   // ---- The keyboard picture and the side buttons -----------------------------------------------
@@ -284,7 +287,7 @@ void TGVmainForm::BuildLayout() {
   ButtonBegSoundOn = SideButton(this, "ButtonBegSoundOn", 2, 4, "Beep On", "Beep on error");
   ButtonBegSoundOff = SideButton(this, "ButtonBegSoundOff", 2, 5, "Beep Off", "No beep on error");
   ChangeColorsButton = SideButton(this, "ChangeColorsButton", 2, 6, "Colors", "Change the colors");
-  ViewChartButton = SideButton(this, "ViewChartButton", 692, 0, "View Charts", "View speed and accuracy charts");
+  ViewChartButton = SideButton(this, "ViewChartButton", 692, 0, "View Charts", "Pick from 4 charts");
   SeeAllKeysButton = SideButton(this, "SeeAllKeysButton", 692, 1, "See All Keys", "Show the letters on the keys");
   HideKeysButton = SideButton(this, "HideKeysButton", 692, 2, "Hide Keys", "Hide the letters on the keys");
   Button6 = SideButton(this, "Button6", 692, 3, "No Capitals", "Do lower case only");
@@ -293,11 +296,11 @@ void TGVmainForm::BuildLayout() {
   NoEnterButton = SideButton(this, "NoEnterButton", 692, 6, "No Enter", "No <Enter> required after each set");
 
   // ---- Panels over the keyboard picture, hidden at load -----------------------------------------
-  const TFont statCaption = Face("MS Sans Serif", 16, fsBold, clNavy);
-  const TFont statNote = Face("MS Sans Serif", 13, 0, clBlack);
+  const TFont statCaption = FontOf("MS Sans Serif", 16, fsBold, clNavy);
+  const TFont statNote = FontOf("MS Sans Serif", 13, 0, clBlack);
   BegStatsPanel = Panel(this, "BegStatsPanel", 103, 268, 587, 286, clSilver);
   BegStatsHeading = Panel(BegStatsPanel, "BegStatsHeading", 2, 2, 583, 28, clNavy, "Check your stats below");
-  BegStatsHeading->SetFont(Face("MS Sans Serif", 16, fsBold, clWhite));
+  BegStatsHeading->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
   struct StatRow {
     TLabel **caption;
     const char *captionName, *text;
@@ -328,12 +331,13 @@ void TGVmainForm::BuildLayout() {
   Panel4->SetVisible(false);
   Panel7 = Panel(this, "Panel7", 103, 268, 587, 286, clSilver);
   Panel30 = Panel(Panel7, "Panel30", 2, 2, 583, 28, clNavy, "Choose Colors");
-  Panel30->SetFont(Face("MS Sans Serif", 16, fsBold, clWhite));
+  Panel30->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
+  BuildColourPanel();
   Panel7->SetVisible(false);
 
   Panel21 = Panel(this, "Panel21", 103, 268, 587, 286, clSilver);
   Panel33 = Panel(Panel21, "Panel33", 2, 2, 583, 28, clNavy, "Check your stats below");
-  Panel33->SetFont(Face("MS Sans Serif", 16, fsBold, clWhite));
+  Panel33->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
   struct LinesRow {
     TLabel **caption;
     const char *captionName, *text;

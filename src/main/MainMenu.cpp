@@ -30,20 +30,28 @@ void TGVmainForm::BuildMenu() {
   ExitGorvane1 = item(Lessons1, "ExitGorvane1", "&Exit Gorvane", [this] { ExitGorvane1Click(); });
 
   BeginnersMenu = MainMenu1->Add("BeginnersMenu", "&Beginners");
-  auto mode = [this](int m) { return [this, m] { BeginnersMenuItemClick(m); }; };
-  HomeRowMenuItem = item(BeginnersMenu, "HomeRowMenuItem", "&Home Row Only", mode(0));
-  TopRowOnlyMenuItem = item(BeginnersMenu, "TopRowOnlyMenuItem", "&Top Row Only", mode(1));
-  BottomRowOnlyMenuItem = item(BeginnersMenu, "BottomRowOnlyMenuItem", "&Bottom Row Only", mode(2));
+  HomeRowMenuItem = item(BeginnersMenu, "HomeRowMenuItem", "&Home Row Only", [this] { HomeRowMenuItemClick(); });
+  TopRowOnlyMenuItem =
+      item(BeginnersMenu, "TopRowOnlyMenuItem", "&Top Row Only", [this] { TopRowOnlyMenuItemClick(); });
+  BottomRowOnlyMenuItem =
+      item(BeginnersMenu, "BottomRowOnlyMenuItem", "&Bottom Row Only", [this] { BottomRowOnlyMenuItemClick(); });
   separator(BeginnersMenu);
-  HomeAndTopRowMenuItem = item(BeginnersMenu, "HomeAndTopRowMenuItem", "Home &and Top Rows", mode(3));
-  HomeAndBottomRowMenuItem = item(BeginnersMenu, "HomeAndBottomRowMenuItem", "Home a&nd Bottom Rows", mode(4));
-  AllThreeRowsMenuItem = item(BeginnersMenu, "AllThreeRowsMenuItem", "Al&l Three Rows", mode(5));
+  HomeAndTopRowMenuItem =
+      item(BeginnersMenu, "HomeAndTopRowMenuItem", "Home &and Top Rows", [this] { HomeAndTopRowMenuItemClick(); });
+  HomeAndBottomRowMenuItem = item(BeginnersMenu, "HomeAndBottomRowMenuItem", "Home a&nd Bottom Rows",
+                                  [this] { HomeAndBottomRowMenuItemClick(); });
+  AllThreeRowsMenuItem =
+      item(BeginnersMenu, "AllThreeRowsMenuItem", "Al&l Three Rows", [this] { AllThreeRowsMenuItemClick(); });
   separator(BeginnersMenu);
-  AllAndPuncuationMenuItem = item(BeginnersMenu, "AllAndPuncuationMenuItem", "All and &Common Puncuation", mode(6));
-  NumbersOnlyMenuItem = item(BeginnersMenu, "NumbersOnlyMenuItem", "Numbers &Only", mode(7));
-  SymbolsOnlyMenuItem = item(BeginnersMenu, "SymbolsOnlyMenuItem", "&Symbols Only", mode(8));
+  AllAndPuncuationMenuItem = item(BeginnersMenu, "AllAndPuncuationMenuItem", "All and &Common Puncuation",
+                                  [this] { AllAndPuncuationMenuItemClick(); });
+  NumbersOnlyMenuItem =
+      item(BeginnersMenu, "NumbersOnlyMenuItem", "Numbers &Only", [this] { NumbersOnlyMenuItemClick(); });
+  SymbolsOnlyMenuItem =
+      item(BeginnersMenu, "SymbolsOnlyMenuItem", "&Symbols Only", [this] { SymbolsOnlyMenuItemClick(); });
   separator(BeginnersMenu);
-  DoEverythingMenuItem = item(BeginnersMenu, "DoEverythingMenuItem", "&Do Everything", mode(9));
+  DoEverythingMenuItem =
+      item(BeginnersMenu, "DoEverythingMenuItem", "&Do Everything", [this] { DoEverythingMenuItemClick(); });
 
   IntermediateMenu = MainMenu1->Add("IntermediateMenu", "&Intermediate");
   CommonWordcombinations1 = item(IntermediateMenu, "CommonWordcombinations1", "&Common Letter Combinations",
@@ -140,7 +148,8 @@ void TGVmainForm::VisitMyWebSite1Click() {
 void TGVmainForm::ExitGorvane1Click() { Close(); }
 
 // ---- Beginners and Intermediate items ------------------------------------------
-// They set the title and their flag; the drills start once they are written.
+// They set the title and their flag; the beginners' drill then starts. The lines drill starts
+// once it is written.
 
 void TGVmainForm::BeginnersMenuItemClick(int mode) {
   struct Mode {
@@ -162,6 +171,7 @@ void TGVmainForm::BeginnersMenuItemClick(int mode) {
   const Mode &m = modes[mode];
   BegDoingLabel->SetCaption(m.title);
   Gv.*m.flag = true;
+  StartBeginnersDrill();
 }
 
 void TGVmainForm::CommonWordcombinations1Click() {

@@ -51,10 +51,29 @@ struct MainState {
   bool NoCapitals = false;
   bool EnterRequired = false;
   bool BeepOnError = false;
-  bool ColorsPanelOpen = false;
-  bool ChartShowing = false;   
+  bool ColorsPanelOpen = false;  // the colour panel is open: both drills ignore keys
+  bool ChartShowing = false;      // the chart chooser or a chart is open: the drill ignores keys
+  bool ChartShowsThisSession = false;
+  // The drill's status texts, put aside while the colour panel or the charts use the status bar.
+  ShortString<50> SavedStatusLeft, SavedStatusRight;
+
+  // ---- Beginners' drill: the set in progress -----------------------------------------
+  std::int16_t SetSize = 0;       // keystrokes per set: 10, 20 or 30
+  std::int16_t CharsDone = 0;     // 1 between sets, 2 after the starting Space, +1 per scored key
+  std::int16_t CharsDoneShown = 0;
+  ShortString<3> CharsDoneText;
+  std::int16_t SpacePresses = 0;  // since the set's start
+  std::int16_t ErrorCount = 0;
+  ShortString<3> MissedText;
+  std::int32_t CharTicks = 0;     // tenths of a second since the last recorded keystroke
+  std::int32_t SlowestTicks = 0;  // the set's slowest keystroke and its target
+  char SlowestChar = 0;
+  std::int16_t BestTime = 0;      // seconds; the shortest set of this drill
+  std::int16_t SeriesCount = 0;   // sets finished in this drill
+  ShortString<5> LastSessionText;
   // ---- Lines drill ---------------------------------------------------------------
   bool UseLetterCombinations = false, UsePhrases = false, UseShortSentences = false;
+  bool WaitingForEnter = false;  // the line is typed and waits for Enter
 
   // ---- Advanced window and lessons choices ------------------------------
   bool AdvPhrasesAndClauses = false, AdvEasySentences = false, AdvNormalSentences = false,
@@ -84,6 +103,8 @@ inline MainState Gv;
 // fills WindowsVersion and WindowsDir; the newer-shell test (fresh information).
 void GetWindowsInfo();
 bool IsNewerShell();
+// The screen takes the 640 x 480 re-layout: under 650 pixels wide with small fonts.
+bool Uses640Layout();
 // the main menu switch.
 void DisableMainMenus();
 void EnableMainMenus();

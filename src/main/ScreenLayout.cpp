@@ -1,6 +1,7 @@
 // Screen classes and layout rules of the main window.
 #include <algorithm>
 
+#include "main/Guide.h"
 #include "main/Gvmain.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -25,6 +26,8 @@ bool IsNewerShell() {
   std::replace(name.begin(), name.end(), '\\', '/');
   return FileExists(name) || Gv.WindowsVersion >= 395;
 }
+
+bool Uses640Layout() { return Screen.Width() < 650 && Screen.PixelsPerInch() < 112; }
 
 // ---- Statistics fonts ----------------------------------------------------------------------------
 
@@ -54,7 +57,7 @@ void TGVmainForm::FitMainFormTo640x480() {
   SetStatFontsSmall();
   // 3. The small keyboard picture.
   Image1->SetBounds(Image1->Left() + 2, Image1->Top(), 462, 220);
-  LoadKeyboardPicture("vorpix9.bmp");
+  LoadKeyboardPicture(SmallLetteredPicture);
   // 4. Font size 8 for the name panel's instructions and the value panels.
   for (TControl *c : std::initializer_list<TControl *>{Label49, label14, label84, label88, label90, label11, label86, label92})
     c->SetFontSize(8);

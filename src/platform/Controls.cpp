@@ -297,13 +297,28 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
   if (widget_ && !dynamic_cast<TForm *>(this)) widget_->setGeometry(left_, top_, width_, height_);
 }
+// The original lost the focus with a control that was hidden or disabled: the keys then went to
+// the form. Qt would pass the focus on to the next control and run its enter handler.
+void TWinControl::dropFocus() {
+  if (widget_ && !dynamic_cast<TForm *>(this) && Focused()) {
+    QWidget *window = widget_->window();
+    window->setFocus(Qt::OtherFocusReason);
+    if (window->focusWidget() != window) window->clearFocus();
+  }
+}
 void TWinControl::SetVisible(bool v) {
+  if (!v) dropFocus();
   TControl::SetVisible(v);
   if (widget_ && !dynamic_cast<TForm *>(this)) widget_->setVisible(v);
 }
 void TWinControl::SetEnabled(bool v) {
+  if (!v) dropFocus();
   TControl::SetEnabled(v);
   if (widget_) widget_->setEnabled(v);
+}
+void TWinControl::Changed() {
+  TControl::Changed();
+  if (widget_) widget_->update();
 }
 void TWinControl::SetFont(const TFont &f) {
   TControl::SetFont(f);

@@ -154,8 +154,10 @@ public:
   void RemoveChild(TControl *c);
   void ChildChanged(TControl *c, const QRect &oldRect);
   void WipeCanvasOver(const QRect &r);
+  void Changed() override;
 
 protected:
+  void dropFocus();
   friend class TControl;
   void SetWidget(QWidget *w);  // subclass supplies its widget
   virtual void PaintBackground(QPainter &p);

@@ -25,6 +25,15 @@ void TFont::SetSize(int points) {
 }
 void TFont::SetHeight(int pixels) { pixelHeight_ = std::max(1, std::abs(pixels)); }
 
+TFont FontOf(const std::string &name, int pixels, unsigned style, TColor color) {
+  TFont f;
+  f.Name = name;
+  f.SetHeight(pixels);
+  f.Style = style;
+  f.Color = color;
+  return f;
+}
+
 QString MappedFamily(const std::string &faceName) {
   QString n = QString::fromLatin1(faceName.c_str()).toLower();
   if (n == "times new roman") return "Liberation Serif";

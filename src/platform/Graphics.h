@@ -50,6 +50,9 @@ private:
   int pixelHeight_ = 16;
 };
 
+// A font of a face, a height in pixels, a style and a colour, as stored layouts give them.
+TFont FontOf(const std::string &name, int pixels, unsigned style, TColor color = clBlack);
+
 // Face-name mapping: the old faces to metric-compatible or look-alike fonts on this desktop.
 QString MappedFamily(const std::string &faceName);
 

@@ -78,15 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{800, 96, kV395, false, 800, 600, 12, 11, false, "vorpix4.bmp"},
         ScreenCase{800, 120, kV395, false, 800, 600, 10, 9, false, "vorpix4.bmp"},
         ScreenCase{800, 120, kV310, false, 800, 600, 10, 9, false, "vorpix4.bmp"},
-        // 650..799: the stored layout; at 650 the small picture already.
-        ScreenCase{650, 96, kV395, false, 800, 600, 0, 0, false, "vorpix9.bmp"},
+        // 650..799: the stored layout, and with it the large picture (at 650 too).
+        ScreenCase{650, 96, kV395, false, 800, 600, 0, 0, false, "vorpix4.bmp"},
         ScreenCase{700, 96, kV395, false, 800, 600, 0, 0, false, "vorpix4.bmp"},
         ScreenCase{799, 120, kV395, false, 800, 600, 0, 0, false, "vorpix4.bmp"},
         // 801..810 with small fonts: no re-layout, 800 x 600 by the resize rule.
         ScreenCase{805, 96, kV395, false, 800, 600, 0, 0, false, "vorpix4.bmp"},
-        // Under 650: the 640 x 480 re-layout with small fonts; with large fonts only the resize rule.
+        // Under 650: the 640 x 480 re-layout with small fonts; with large fonts only the resize
+        // rule, so the picture stays the large one that the stored layout has room for.
         ScreenCase{640, 96, kV395, false, 640, 480, 10, 9, true, "vorpix9.bmp"},
-        ScreenCase{640, 120, kV395, false, 640, 480, 0, 0, false, "vorpix9.bmp"}));
+        ScreenCase{640, 120, kV395, false, 640, 480, 0, 0, false, "vorpix4.bmp"}));
 
 TEST_F(MainWindowTest, ClientAreaOfTheStoredWindowIs794x554) {
   TGVmainForm &f = Create();

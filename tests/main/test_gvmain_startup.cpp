@@ -214,9 +214,6 @@ TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   EXPECT_TRUE(Gv.WordSweepOpen);
   f.LearnNumericKeypad1->Click();
   EXPECT_TRUE(Gv.KeypadActive);
-  f.DoEverythingMenuItem->Click();
-  EXPECT_TRUE(Gv.ModeEverything);
-  EXPECT_EQ(f.BegDoingLabel->Caption(), "Beginners: Do Everything");
   f.Easyphrases1->Click();
   EXPECT_TRUE(Gv.UsePhrases);
   EXPECT_EQ(f.Label169->Caption(), "Intermediate: Phrases and Clauses");
@@ -224,6 +221,12 @@ TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   EXPECT_TRUE(f.Visible());
   EXPECT_TRUE(f.Lessons1->Enabled());
   EXPECT_TRUE(dialogs_.empty());
+  // A Beginners item starts the drill on this window, which disables the menus.
+  f.DoEverythingMenuItem->Click();
+  EXPECT_TRUE(Gv.ModeEverything);
+  EXPECT_TRUE(Gv.DrillActive);
+  EXPECT_EQ(f.BegDoingLabel->Caption(), "Beginners: Do Everything");
+  EXPECT_FALSE(f.Lessons1->Enabled());
 }
 
 TEST_F(MainWindowTest, VisitMyWebSiteOpensTheAddressSetting) {

@@ -105,6 +105,49 @@ TEST_F(ControlsTest, RadioButtonFocusSemantics) {
   EXPECT_FALSE(r2->Checked()) << "one checked button per parent";
 }
 
+TEST_F(ControlsTest, DisablingOrHidingTheFocusedControlLeavesTheFocusWithTheForm) {
+  TForm *f = NewShownForm();
+  auto *b1 = new TButton(f, "ButtonHandDelay");
+  auto *b2 = new TButton(f, "ButtonDo10");
+  auto *r = new TRadioButton(f, "RadioButton9");
+  b1->SetBounds(0, 0, 50, 20);
+  b2->SetBounds(0, 30, 50, 20);
+  r->SetBounds(0, 60, 80, 20);
+  int enters = 0;
+  r->OnEnter = [&] { ++enters; };
+  b1->SetFocus();
+  b1->SetEnabled(false);
+  EXPECT_FALSE(b2->Focused());
+  EXPECT_FALSE(r->Focused());
+  b2->SetFocus();
+  b2->Hide();
+  EXPECT_FALSE(r->Focused());
+  EXPECT_EQ(enters, 0) << "no control receives the focus on the way";
+  std::string keys;
+  f->KeyPreview = true;
+  f->OnKeyPress = [&](char &k) { keys += k; };
+  QTest::keyClick(f->Window(), 'x');
+  EXPECT_EQ(keys, "x") << "the form still gets the keys";
+}
+
+TEST_F(ControlsTest, PanelColourChangeRepaintsThePanel) {
+  TForm *f = NewShownForm();
+  auto *p = new TPanel(f, "Panel28");
+  p->SetBounds(10, 10, 40, 40);
+  QCoreApplication::processEvents();
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  p->Widget()->installEventFilter(&counter);
+  p->SetColor(clNavy);
+  QCoreApplication::processEvents();
+  EXPECT_GE(counter.paints, 1) << "the panel is drawn again in its new colour";
+}
+
 TEST_F(ControlsTest, PanelsTakeTheFocusFromCodeButNotByTab) {
   TForm *f = NewShownForm();
   auto *p = new TPanel(f, "Panel1");

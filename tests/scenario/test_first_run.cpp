@@ -1,66 +1,12 @@
 // The whole program in a fresh data directory, driven as a user would: wait for the name panel,
 // type a name and Enter, leave through "Lessons > Exit Gorvane", check the files; start again
 // and find the name on its slot button, leave through the close box.
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
+#include "support/ProgramScenario.h"
 
-#include "support/MainWindowHarness.h"
-
-namespace {
-QAction *FindAction(const QList<QAction *> &actions, const QString &text) {
-  for (QAction *a : actions)
-    if (a->text() == text) return a;
-  return nullptr;
-}
-
-// Runs the program; `drive` runs inside its message loop and must end it.
-int RunProgram(const std::function<void()> &drive) {
-  QTimer::singleShot(0, [drive] {
-    drive();
-    if (!Application.Terminated()) {
-      ADD_FAILURE() << "the program did not end";
-      Application.Terminate(1);
-    }
-  });
-  return ProgramStartup();
-}
-}  // namespace
-
-TEST(Scenario, FirstRunChooseANameAndExit) {
-  QTemporaryDir home, source;
-  ASSERT_TRUE(home.isValid() && source.isValid());
-  for (const char *n : {"vorpix4.bmp", "vorpix5.bmp", "vorpix8.bmp", "vorpix9.bmp"}) {
-    QImage img(587, 286, QImage::Format_RGB32);
-    img.fill(Qt::lightGray);
-    ASSERT_TRUE(img.save(source.filePath(n), "BMP"));
-  }
-  const QString oldDir = QDir::currentPath();
-  qputenv("GVTUTOR_HOME", home.path().toLocal8Bit());
-  qputenv("GVTUTOR_DATA_SOURCE", source.path().toLocal8Bit());
-  Screen.Override(1024, 96);
-  ManualClock clock;
-  SetClock(&clock);
-  ResetBeepCount();
-  SetBeepHandler([](unsigned) {});
-  std::vector<std::string> dialogs;
-  Application.SetDialogHook([&](const std::string &text, TMsgDlgType, TMsgDlgButtons) {
-    dialogs.push_back(text);
-    return int(mrOk);
-  });
-  ResetProgram();
-
+TEST_F(ProgramScenario, FirstRunChooseANameAndExit) {
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
     if (!f || !HandDelayDlg) return ADD_FAILURE() << "the two windows were not created";
@@ -94,11 +40,8 @@ TEST(Scenario, FirstRunChooseANameAndExit) {
                          f->TestsMenu, f->Help2})
       EXPECT_TRUE(m->Enabled()) << m->Name();
     // Lessons > Exit Gorvane, through the menu bar.
-    auto *bar = f->Window()->findChild<QMenuBar *>();
-    QAction *lessons = bar ? FindAction(bar->actions(), "Lesson&s") : nullptr;
-    QAction *exit = lessons && lessons->menu() ? FindAction(lessons->menu()->actions(), "&Exit Gorvane") : nullptr;
+    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
     if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane in the menu bar";
-    EXPECT_TRUE(lessons->isEnabled());
     EXPECT_TRUE(exit->isEnabled());
     exit->trigger();
   });
@@ -133,13 +76,4 @@ TEST(Scenario, FirstRunChooseANameAndExit) {
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(ReadBytes(home.filePath("Name.dat")), names);
   EXPECT_EQ(ReadBytes(home.filePath("chart1.dat")), std::vector<std::uint8_t>(840, 0));
-
-  ResetProgram();
-  Application.SetDialogHook({});
-  SetBeepHandler({});
-  SetClock(nullptr);
-  Screen.ClearOverride();
-  qunsetenv("GVTUTOR_HOME");
-  qunsetenv("GVTUTOR_DATA_SOURCE");
-  QDir::setCurrent(oldDir);
 }

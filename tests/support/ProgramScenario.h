@@ -1,0 +1,85 @@
+#pragma once
+// The whole program in a fresh data directory, driven from inside its message loop as a user
+// would drive it: stand-in keyboard pictures, a fixed screen, the manual clock, recorded dialogs.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/MainWindowHarness.h"
+
+class ProgramScenario : public ::testing::Test {
+protected:
+  QTemporaryDir home, source;
+  QString oldDir;
+  ManualClock clock;
+  std::vector<std::string> dialogs;
+
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid() && source.isValid());
+    for (const char *n : {"vorpix4.bmp", "vorpix5.bmp", "vorpix8.bmp", "vorpix9.bmp"}) {
+      QImage img(587, 286, QImage::Format_RGB32);
+      img.fill(Qt::lightGray);
+      ASSERT_TRUE(img.save(source.filePath(n), "BMP"));
+    }
+    oldDir = QDir::currentPath();
+    qputenv("GVTUTOR_HOME", home.path().toLocal8Bit());
+    qputenv("GVTUTOR_DATA_SOURCE", source.path().toLocal8Bit());
+    Screen.Override(1024, 96);
+    SetClock(&clock);
+    ResetBeepCount();
+    SetBeepHandler([](unsigned) {});
+    Application.SetDialogHook([this](const std::string &text, TMsgDlgType, TMsgDlgButtons) {
+      dialogs.push_back(text);
+      return int(mrOk);
+    });
+    ResetProgram();
+  }
+  void TearDown() override {
+    ResetProgram();
+    Application.SetDialogHook({});
+    SetBeepHandler({});
+    SetClock(nullptr);
+    Screen.ClearOverride();
+    qunsetenv("GVTUTOR_HOME");
+    qunsetenv("GVTUTOR_DATA_SOURCE");
+    QDir::setCurrent(oldDir);
+  }
+
+  // Runs the program; `drive` runs inside its message loop and must end it.
+  static int RunProgram(const std::function<void()> &drive) {
+    QTimer::singleShot(0, [drive] {
+      drive();
+      if (!Application.Terminated()) {
+        ADD_FAILURE() << "the program did not end";
+        Application.Terminate(1);
+      }
+    });
+    return ProgramStartup();
+  }
+  // A menu item as the menu bar shows it, by the captions of its menu and of itself.
+  static QAction *MenuItem(TGVmainForm *f, const QString &menu, const QString &item) {
+    auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
+      for (QAction *a : actions)
+        if (a->text() == text) return a;
+      return nullptr;
+    };
+    auto *bar = f->Window()->findChild<QMenuBar *>();
+    QAction *top = bar ? find(bar->actions(), menu) : nullptr;
+    return top && top->menu() ? find(top->menu()->actions(), item) : nullptr;
+  }
+  // Where a typed key goes: the focused widget, or the window when none has the focus.
+  static QWidget *Focus(TGVmainForm *f) {
+    QWidget *w = QApplication::focusWidget();
+    return w ? w : f->Window();
+  }
+};
