@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "platform/RunTime.h"
@@ -421,8 +425,35 @@ void TApplication::Forget(TForm *f) {
   if (mainForm_ == f) mainForm_ = nullptr;
 }
 
+namespace {
+int signalPipe[2] = {-1, -1};
+void OnEndSignal(int) {
+  char c = 1;
+  [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
+}
+}  // namespace
+
+void TApplication::CloseOnEndSignals() {
+  // The desktop ending the session (or a plain kill) closes the main window as its close box
+  // would, so the users' names and progress are saved as at any other exit.
+  if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this] {
+    char c;
+    [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+    if (mainForm_ && !terminated_) Dispatch([this] { mainForm_->Close(); });
+    if (!terminated_) Terminate(0);
+  });
+  struct sigaction sa {};
+  sa.sa_handler = OnEndSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &sa, nullptr);
+}
+
 int TApplication::Run() {
   install();
+  CloseOnEndSignals();
   terminated_ = false;
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
   if (terminated_) return exitCode_;

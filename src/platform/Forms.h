@@ -151,6 +151,8 @@ public:
 
   // Runs the message loop until the main form closes; returns the exit code.
   int Run();
+  // From then on SIGTERM, SIGHUP and SIGINT close the main form (its close handler saves).
+  void CloseOnEndSignals();
   void Terminate(int code = 0);
   bool Terminated() const { return terminated_; }
 
