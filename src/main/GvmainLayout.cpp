@@ -1,6 +1,8 @@
 // The main window's stored layout: every component at its stored position; regions that the
 // drills and panels fill later exist hidden.
 // Client coordinates of an 800 x 600 window: 794 x 554 below the menu bar.
+#include <array>
+#include <tuple>
 #include <utility>
 
 #include "main/Gvmain.h"
@@ -231,15 +233,21 @@ void TGVmainForm::BuildLayout() {
   Label47->SetWordWrap(true);
   Label47->SetColor(clWhite);
 
+  // A status bar along the bottom of a drill panel: its ground, then the left, centre and
+  // right texts over it.
   const TFont statusFont = FontOf("MS Sans Serif", 15, fsBold, clYellow);
-  Label2 = FixedLabel(Panel1, "Label2", 1, 245, 792, 24, "", statusFont);
-  Label2->SetColor(clMaroon);
-  RedBarLabel1 = FixedLabel(Panel1, "RedBarLabel1", 8, 248, 250, 20, "", statusFont);
-  RedBarLabel1->SetTransparent(true);
-  RedbarLabel2 = FixedLabel(Panel1, "RedbarLabel2", 262, 248, 270, 20, "", statusFont, taCenter);
-  RedbarLabel2->SetTransparent(true);
-  RedBarLabel3 = FixedLabel(Panel1, "RedBarLabel3", 536, 248, 250, 20, "", statusFont, taRightJustify);
-  RedBarLabel3->SetTransparent(true);
+  auto statusBar = [&](TPanel *panel, const char *ground, const char *left, const char *centre,
+                       const char *right) {
+    TLabel *g = FixedLabel(panel, ground, 1, 245, 792, 24, "", statusFont);
+    g->SetColor(clMaroon);
+    std::array<TLabel *, 4> bar{g, FixedLabel(panel, left, 8, 248, 250, 20, "", statusFont),
+                                FixedLabel(panel, centre, 262, 248, 270, 20, "", statusFont, taCenter),
+                                FixedLabel(panel, right, 536, 248, 250, 20, "", statusFont, taRightJustify)};
+    for (int i = 1; i < 4; ++i) bar[std::size_t(i)]->SetTransparent(true);
+    return bar;
+  };
+  std::tie(Label2, RedBarLabel1, RedbarLabel2, RedBarLabel3) =
+      std::tuple_cat(statusBar(Panel1, "Label2", "RedBarLabel1", "RedbarLabel2", "RedBarLabel3"));
 
   // Chart panels.
   const TFont chartCaption = FontOf("MS Sans Serif", 16, fsBold, clNavy);
@@ -264,14 +272,8 @@ void TGVmainForm::BuildLayout() {
   Label170 = TextLabel(Panel17, "Label170", 12, 32, "Typing Tutor", drillTitle);
   Label169 = FixedLabel(Panel17, "Label169", 250, 10, 400, 24, "", FontOf("Arial", 19, 0), taCenter);
   Label169->SetColor(clWhite);
-  Label171 = FixedLabel(Panel17, "Label171", 1, 245, 792, 24, "", statusFont);
-  Label171->SetColor(clMaroon);
-  Label172 = FixedLabel(Panel17, "Label172", 8, 248, 250, 20, "", statusFont);
-  Label172->SetTransparent(true);
-  Label173 = FixedLabel(Panel17, "Label173", 262, 248, 270, 20, "", statusFont, taCenter);
-  Label173->SetTransparent(true);
-  Label174 = FixedLabel(Panel17, "Label174", 536, 248, 250, 20, "", statusFont, taRightJustify);
-  Label174->SetTransparent(true);
+  std::tie(Label171, Label172, Label173, Label174) =
+      std::tuple_cat(statusBar(Panel17, "Label171", "Label172", "Label173", "Label174"));
   Panel20 = Panel(Panel17, "Panel20", 250, 206, 294, 30, clSilver, "Press the <Spacebar> to start");
   Panel20->SetFont(FontOf("MS Sans Serif", 16, fsBold, clRed));
   Panel22 = Panel(Panel17, "Panel22", 300, 206, 194, 30, clSilver, "Press <Enter>");
