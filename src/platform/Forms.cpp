@@ -454,6 +454,7 @@ void TApplication::CloseOnEndSignals() {
 int TApplication::Run() {
   install();
   CloseOnEndSignals();
+  PreloadBeep();
   terminated_ = false;
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
   if (terminated_) return exitCode_;

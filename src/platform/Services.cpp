@@ -111,6 +111,9 @@ void MessageBeep(unsigned type) {
     QApplication::beep();
   }
 }
+void PreloadBeep() {
+  if (!beepHandler) Tone();
+}
 void SetBeepHandler(std::function<void(unsigned)> handler) { beepHandler = std::move(handler); }
 int BeepCount() { return beepCount; }
 void ResetBeepCount() { beepCount = 0; }

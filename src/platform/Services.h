@@ -31,6 +31,7 @@ unsigned GetWindowsDirectory(char *buffer, unsigned size);
 
 // A short error tone, or the system bell where no audio output exists. Tests count the calls.
 void MessageBeep(unsigned type);
+void PreloadBeep();  // loads the tone ahead of the first beep, so that one is heard at once
 void SetBeepHandler(std::function<void(unsigned)> handler);  // empty restores the sound
 int BeepCount();
 void ResetBeepCount();
