@@ -103,10 +103,11 @@ TForm::~TForm() {
   QWidget *w = widget_;
   widget_ = nullptr;
   if (w) {
+    w->setProperty("gvControl", QVariant());  // events still queued for it find no form
     w->hide();
     w->deleteLater();
   }
-  if (menuBar_) menuBar_ = nullptr;
+  menuBar_ = nullptr;
 }
 
 void TForm::Created() {
