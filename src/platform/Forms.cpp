@@ -51,21 +51,22 @@ public:
 protected:
   void closeEvent(QCloseEvent *e) override {
     e->ignore();
-    QPointer<FormWindow> self(this);
-    owner_->WindowCloseRequested();
+    if (owner_) owner_->WindowCloseRequested();
   }
   void changeEvent(QEvent *e) override {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) owner_->WindowActivated();
+    if (owner_ && e->type() == QEvent::ActivationChange && isActiveWindow()) owner_->WindowActivated();
   }
   void resizeEvent(QResizeEvent *e) override {
     QWidget::resizeEvent(e);
-    if (!applying) owner_->ClientResized();
+    if (owner_ && !applying) owner_->ClientResized();
     Layout();
   }
 
 public:
   bool applying = false;
+  // The form is gone; the window only waits for its own deletion.
+  void Detach() { owner_ = nullptr; }
 
 private:
   TForm *owner_;
@@ -104,6 +105,7 @@ TForm::~TForm() {
   widget_ = nullptr;
   if (w) {
     w->setProperty("gvControl", QVariant());  // events still queued for it find no form
+    Win(w)->Detach();
     w->hide();
     w->deleteLater();
   }

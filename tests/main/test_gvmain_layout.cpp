@@ -66,7 +66,7 @@ TEST_P(ScreenClassTest, FormCreateLaysOutTheWindowForTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part1102, ScreenClassTest,
+    ScreenClasses, ScreenClassTest,
     ::testing::Values(
         // W > 810: large statistics fonts with small fonts; medium and 608/616 with large fonts.
         ScreenCase{1024, 96, kV395, false, 800, 600, 12, 11, false, "vorpix4.bmp"},
