@@ -31,7 +31,7 @@ int main(int argc, char **argv) {
   QElapsedTimer wall;
   double cpu0 = CpuSeconds();
   wall.start();
-  QTimer::singleShot(int(seconds * 1000), [] { QCoreApplication::quit(); });
+  QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, [] { QCoreApplication::quit(); });
   QApplication::exec();
   double elapsed = wall.nsecsElapsed() / 1e9;
   double cpu = CpuSeconds() - cpu0;
