@@ -303,7 +303,8 @@ void TGVmainForm::BuildLayout() {
   BegStatsPanel = Panel(this, "BegStatsPanel", 103, 268, 587, 286, clSilver);
   BegStatsHeading = Panel(BegStatsPanel, "BegStatsHeading", 2, 2, 583, 28, clNavy, "Check your stats below");
   BegStatsHeading->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
-  struct StatRow {
+  // A results panel: rows of a caption, a white value box and a note, under its heading.
+  struct ResultRow {
     TLabel **caption;
     const char *captionName, *text;
     TPanel **value;
@@ -311,22 +312,24 @@ void TGVmainForm::BuildLayout() {
     int width;
     const char *note;
   };
-  const StatRow statRows[] = {
-      {&Label13, "Label13", "Time:", &label14, "label14", 50, "(In seconds)"},
-      {&Label83, "Label83", "Best Time:", &label84, "label84", 50, "(In seconds)"},
-      {&Label87, "Label87", "Correct, this series:", &label88, "label88", 50, "(Correct this set of letters)"},
-      {&Label89, "Label89", "Correct, this session:", &label90, "label90", 50, "(Percent correct this session)"},
-      {&Label12, "Label12", "Slowest Character:", &label11, "label11", 50, "(Took longest to type)"},
-      {&Label85, "Label85", "Characters Missed:", &label86, "label86", 275, nullptr},
-      {&Label91, "Label91", "Correct, last session:", &label92, "label92", 50, nullptr},
+  auto resultRows = [&](TPanel *panel, std::initializer_list<ResultRow> rows, int firstTop, int pitch) {
+    int top = firstTop;
+    for (const ResultRow &r : rows) {
+      *r.caption = TextLabel(panel, r.captionName, 16, top + 3, r.text, statCaption);
+      *r.value = ValueBox(panel, r.valueName, 230, top, r.width);
+      if (r.note) TextLabel(panel, (std::string(r.valueName) + "Note").c_str(), 290, top + 5, r.note, statNote);
+      top += pitch;
+    }
   };
-  for (int i = 0; i < 7; ++i) {
-    const StatRow &r = statRows[i];
-    int top = 40 + 34 * i;
-    *r.caption = TextLabel(BegStatsPanel, r.captionName, 16, top + 3, r.text, statCaption);
-    *r.value = ValueBox(BegStatsPanel, r.valueName, 230, top, r.width);
-    if (r.note) TextLabel(BegStatsPanel, (std::string(r.valueName) + "Note").c_str(), 290, top + 5, r.note, statNote);
-  }
+  resultRows(BegStatsPanel,
+             {{&Label13, "Label13", "Time:", &label14, "label14", 50, "(In seconds)"},
+              {&Label83, "Label83", "Best Time:", &label84, "label84", 50, "(In seconds)"},
+              {&Label87, "Label87", "Correct, this series:", &label88, "label88", 50, "(Correct this set of letters)"},
+              {&Label89, "Label89", "Correct, this session:", &label90, "label90", 50, "(Percent correct this session)"},
+              {&Label12, "Label12", "Slowest Character:", &label11, "label11", 50, "(Took longest to type)"},
+              {&Label85, "Label85", "Characters Missed:", &label86, "label86", 275, nullptr},
+              {&Label91, "Label91", "Correct, last session:", &label92, "label92", 50, nullptr}},
+             40, 34);
   BegStatsPanel->SetVisible(false);
 
   Panel4 = Panel(this, "Panel4", 103, 268, 587, 286, clSilver, "View Charts");
@@ -340,27 +343,14 @@ void TGVmainForm::BuildLayout() {
   Panel21 = Panel(this, "Panel21", 103, 268, 587, 286, clSilver);
   Panel33 = Panel(Panel21, "Panel33", 2, 2, 583, 28, clNavy, "Check your stats below");
   Panel33->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
-  struct LinesRow {
-    TLabel **caption;
-    const char *captionName, *text;
-    TPanel **value;
-    const char *valueName, *note;
-  };
-  const LinesRow linesRows[] = {
-      {&Label185, "Label185", "Elapsed time :", &label192, "label192", "(In seconds)"},
-      {&Label186, "Label186", "Raw W.P.M. :", &label193, "label193", "(If no errors)"},
-      {&Label187, "Label187", "W.P.M. with errors :", &label194, "label194", "(1 WPM penalty per error)"},
-      {&Label188, "Label188", "Best W.P.M. :", &label195, "label195", "(So far this session)"},
-      {&Label189, "Label189", "Errors :", &label196, "label196", "(Errors not backspaced)"},
-      {&Label190, "Label190", "Accuracy :", &label197, "label197", "(Correct percent)"},
-  };
-  for (int i = 0; i < 6; ++i) {
-    const LinesRow &r = linesRows[i];
-    int top = 44 + 38 * i;
-    *r.caption = TextLabel(Panel21, r.captionName, 16, top + 3, r.text, statCaption);
-    *r.value = ValueBox(Panel21, r.valueName, 230, top, 50);
-    TextLabel(Panel21, (std::string(r.valueName) + "Note").c_str(), 290, top + 5, r.note, statNote);
-  }
+  resultRows(Panel21,
+             {{&Label185, "Label185", "Elapsed time :", &label192, "label192", 50, "(In seconds)"},
+              {&Label186, "Label186", "Raw W.P.M. :", &label193, "label193", 50, "(If no errors)"},
+              {&Label187, "Label187", "W.P.M. with errors :", &label194, "label194", 50, "(1 WPM penalty per error)"},
+              {&Label188, "Label188", "Best W.P.M. :", &label195, "label195", 50, "(So far this session)"},
+              {&Label189, "Label189", "Errors :", &label196, "label196", 50, "(Errors not backspaced)"},
+              {&Label190, "Label190", "Accuracy :", &label197, "label197", 50, "(Correct percent)"}},
+             44, 38);
   Panel21->SetVisible(false);
   Panel21->SetEnabled(false);
 }

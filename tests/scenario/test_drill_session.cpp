@@ -16,12 +16,7 @@ TEST_F(ProgramScenario, ASetOfTenKeysReachesTheProgressFile) {
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Window()));
-    clock.Advance(2000);
-    QTest::qWait(20);
-    QTest::keyClicks(Focus(f), "Ann");
-    QTest::keyClick(Focus(f), Qt::Key_Return);
-    if (Gv.UserName.str() != "Ann") return ADD_FAILURE() << "the name was not taken";
+    if (!ChooseName(f, "Ann")) return;
     QAction *homeRow = MenuItem(f, "&Beginners", "&Home Row Only");
     if (!homeRow) return ADD_FAILURE() << "no Beginners > Home Row Only";
     homeRow->trigger();

@@ -9,12 +9,7 @@ TEST_F(ProgramScenario, EndSignalClosesTheMainWindowAndSaves) {
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Window()));
-    clock.Advance(2000);
-    QTest::qWait(20);
-    QTest::keyClicks(Focus(f), "Bob");
-    QTest::keyClick(Focus(f), Qt::Key_Return);
-    ASSERT_EQ(Gv.UserName.str(), "Bob");
+    if (!ChooseName(f, "Bob")) return;
     std::raise(SIGTERM);
     QElapsedTimer t;
     t.start();

@@ -77,6 +77,18 @@ protected:
     QAction *top = bar ? find(bar->actions(), menu) : nullptr;
     return top && top->menu() ? find(top->menu()->actions(), item) : nullptr;
   }
+  // The first minutes of every run: the window shows, the name panel comes after two seconds,
+  // the user types a name and Enter. False (with a failure) when the name was not taken.
+  bool ChooseName(TGVmainForm *f, const char *name) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f->Window()));
+    clock.Advance(2000);
+    QTest::qWait(20);  // the name box selects its text when the focus arrives
+    QTest::keyClicks(Focus(f), name);
+    QTest::keyClick(Focus(f), Qt::Key_Return);
+    if (Gv.UserName.str() == name) return true;
+    ADD_FAILURE() << "the name " << name << " was not taken";
+    return false;
+  }
   // Where a typed key goes: the focused widget, or the window when none has the focus.
   static QWidget *Focus(TGVmainForm *f) {
     QWidget *w = QApplication::focusWidget();
