@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Keys.h"
 #include "platform/Menus.h"
 #include "platform/Timers.h"
 
@@ -18,11 +19,6 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 enum TPosition { poDesigned, poScreenCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
-
-// Virtual-key codes as the key events report them.
-constexpr int VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_ESCAPE = 27,
-              VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
-              VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_DELETE = 46, VK_F1 = 112;
 
 // How the outer size maps to the client area for each border style: the frame on each side,
 // the caption bar and the menu bar, as the stored layouts were measured.
@@ -83,8 +79,8 @@ public:
 
   void SetMenu(TMainMenu *menu);
   TMainMenu *Menu() const { return menu_; }
-  TButton *DefaultButton() const;
-  TButton *CancelButton() const;
+  // The showing, enabled button that Enter (its Default) or Escape (its Cancel) clicks.
+  TButton *DialogButton(int vk) const;
   TWinControl *ActiveControl() const;
   // The showing, enabled button or radio button whose caption marks ch as its mnemonic.
   TWinControl *MnemonicTarget(char ch) const;
@@ -197,5 +193,3 @@ extern TApplication Application;
 
 // Where a focused widget belongs.
 TWinControl *ControlOfWidget(QWidget *w);
-char KeyCharOf(const QKeyEvent *e);  // the character the original would receive, 0 for none
-int VirtualKeyOf(const QKeyEvent *e);

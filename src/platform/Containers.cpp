@@ -1,0 +1,177 @@
+#include "platform/Containers.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Forms.h"
+
+// ---------------------------------------------------------------- TPanel
+
+TPanel::TPanel(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
+  QWidget *pw = parent ? parent->Container() : nullptr;
+  SetWidget(NewClientWidget(this, pw));
+}
+void TPanel::SetBevel(TBevelCut outer, TBevelCut inner, int width) {
+  BevelOuter = outer;
+  BevelInner = inner;
+  BevelWidth = width;
+  Changed();
+  if (widget_) widget_->update();
+}
+void TPanel::PaintBackground(QPainter &p) {
+  QRect r(0, 0, width_, height_);
+  p.fillRect(r, ToQColor(color_));
+  DrawBevelFrame(p, r, BevelOuter, BevelWidth);
+  r.adjust(BevelOuter != bvNone ? BevelWidth : 0, BevelOuter != bvNone ? BevelWidth : 0,
+           BevelOuter != bvNone ? -BevelWidth : 0, BevelOuter != bvNone ? -BevelWidth : 0);
+  r.adjust(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+  DrawBevelFrame(p, r, BevelInner, BevelWidth);
+  if (!caption_.empty()) {
+    p.setFont(font_.ToQFont());
+    p.setPen(ToQColor(font_.Color));
+    int flags = Qt::AlignVCenter | Qt::TextSingleLine |
+                (Alignment == taCenter ? Qt::AlignHCenter : Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+    p.drawText(r.adjusted(2, 0, -2, 0), flags, MnemonicText(caption_, false));
+  }
+}
+
+TGroupBox::TGroupBox(TWinControl *parent, std::string name) : TPanel(parent, std::move(name)) {
+  BevelOuter = bvNone;
+}
+void TGroupBox::PaintBackground(QPainter &p) {
+  p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
+  QFontMetrics fm(font_.ToQFont());
+  int y = fm.height() / 2;
+  QRect frame(0, y, width_, height_ - y);
+  DrawBevelFrame(p, frame, bvLowered, 1);
+  DrawBevelFrame(p, frame.adjusted(1, 1, -1, -1), bvRaised, 1);
+  if (!caption_.empty()) {
+    QString t = MnemonicText(caption_, false);
+    QRect tr(8, 0, fm.horizontalAdvance(t) + 4, fm.height());
+    p.fillRect(tr, ToQColor(color_));
+    p.setFont(font_.ToQFont());
+    p.setPen(ToQColor(font_.Color));
+    p.drawText(tr, Qt::AlignCenter, t);
+  }
+}
+
+// ---------------------------------------------------------------- TRadioGroup
+
+TRadioGroup::TRadioGroup(TWinControl *parent, std::string name) : TGroupBox(parent, std::move(name)) {}
+void TRadioGroup::SetItems(const std::vector<std::string> &items) {
+  for (auto *b : buttons_) delete b;
+  buttons_.clear();
+  items_ = items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto *b = new TRadioButton(this, name_ + "_" + std::to_string(i));
+    b->SetColor(color_);
+    b->SetCaption(items[i]);
+    b->OnClick = [this, i] {
+      index_ = int(i);
+      Click();
+    };
+    buttons_.push_back(b);
+  }
+  if (index_ >= int(items.size())) index_ = -1;
+  arrange();
+  SetItemIndex(index_);
+}
+void TRadioGroup::SetItemIndex(int i) {
+  index_ = (i >= 0 && i < int(buttons_.size())) ? i : -1;
+  for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->SetChecked(int(k) == index_);
+}
+void TRadioGroup::SetBounds(int left, int top, int width, int height) {
+  TGroupBox::SetBounds(left, top, width, height);
+  arrange();
+}
+void TRadioGroup::arrange() {
+  if (buttons_.empty()) return;
+  QFontMetrics fm(font_.ToQFont());
+  int top = fm.height() + 2, cols = std::max(1, Columns);
+  int rows = (int(buttons_.size()) + cols - 1) / cols;
+  int h = std::max(1, (height_ - top - 4) / std::max(1, rows));
+  int w = (width_ - 16) / cols;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    int c = int(i) / rows, r = int(i) % rows;
+    buttons_[i]->SetBounds(8 + c * w, top + r * h, w, std::min(h, fm.height() + 6));
+  }
+}
+
+// ---------------------------------------------------------------- TScrollBox
+
+namespace {
+class PageWidget : public QWidget {
+public:
+  PageWidget(TWinControl *owner) : owner_(owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  void paintEvent(QPaintEvent *e) override {
+    QPainter p(this);
+    owner_->PaintClient(p, e->rect());
+  }
+  void mousePressEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
+  void mouseReleaseEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
+
+private:
+  TWinControl *owner_;
+};
+}  // namespace
+
+TScrollBox::TScrollBox(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
+  auto *a = new QScrollArea(parent ? parent->Container() : nullptr);
+  page_ = new PageWidget(this);
+  a->setWidget(page_);
+  a->setWidgetResizable(false);
+  a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  a->setFrameShape(QFrame::NoFrame);
+  SetWidget(a);
+}
+QScrollArea *TScrollBox::Area() const { return static_cast<QScrollArea *>(widget_); }
+QWidget *TScrollBox::Container() const { return page_; }
+void TScrollBox::resizePage() {
+  int sb = range_ > height_ ? Area()->verticalScrollBar()->sizeHint().width() : 0;
+  page_->resize(std::max(1, width_ - sb), std::max(range_, height_));
+}
+void TScrollBox::SetVertRange(int r) {
+  range_ = r;
+  resizePage();
+}
+void TScrollBox::SetVertIncrement(int i) {
+  increment_ = i;
+  Area()->verticalScrollBar()->setSingleStep(i);
+}
+int TScrollBox::VertPosition() const { return Area()->verticalScrollBar()->value(); }
+void TScrollBox::SetVertPosition(int p) { Area()->verticalScrollBar()->setValue(p); }
+void TScrollBox::SetBounds(int left, int top, int width, int height) {
+  TWinControl::SetBounds(left, top, width, height);
+  resizePage();
+}
+
+// ---------------------------------------------------------------- TTabSet
+
+TTabSet::TTabSet(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
+  auto *t = new QTabBar(parent ? parent->Container() : nullptr);
+  t->setShape(QTabBar::RoundedSouth);
+  t->setDrawBase(false);
+  SetWidget(t);
+  QObject::connect(t, &QTabBar::currentChanged, [this](int) {
+    if (!fromCode_ && OnChange) Application.Dispatch(OnChange);
+  });
+}
+QTabBar *TTabSet::Bar() const { return static_cast<QTabBar *>(widget_); }
+void TTabSet::SetTabs(const std::vector<std::string> &tabs) {
+  fromCode_ = true;
+  while (Bar()->count()) Bar()->removeTab(0);
+  for (auto &s : tabs) Bar()->addTab(MnemonicText(s, false));
+  fromCode_ = false;
+}
+int TTabSet::TabIndex() const { return Bar()->currentIndex(); }
+void TTabSet::SetTabIndex(int i) {
+  fromCode_ = true;
+  Bar()->setCurrentIndex(i);
+  fromCode_ = false;
+}

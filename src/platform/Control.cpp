@@ -1,0 +1,436 @@
+#include "platform/Control.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/Forms.h"
+#include "platform/GraphicControls.h"
+
+int MulDiv(int value, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  long long p = (long long)value * numerator;
+  long long q = denominator;
+  long long r = (std::llabs(p) * 2 + std::llabs(q)) / (std::llabs(q) * 2);
+  return int(((p < 0) != (q < 0)) ? -r : r);
+}
+
+QString MnemonicText(const std::string &caption, bool forQt) {
+  QString s = FromAnsi(caption);
+  if (forQt) return s;  // Qt follows the same rule for buttons and menus
+  QString out;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+static Qt::CursorShape ToQtCursor(TCursor c) {
+  switch (c) {
+  case crHourGlass: return Qt::WaitCursor;
+  case crIBeam: return Qt::IBeamCursor;
+  case crHandPoint: return Qt::PointingHandCursor;
+  case crCross: return Qt::CrossCursor;
+  default: return Qt::ArrowCursor;
+  }
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TWinControl *parent, std::string name) : parent_(parent), name_(std::move(name)) {
+  if (parent_) {
+    font_ = parent_->Font();
+    parent_->AddChild(this);
+  }
+}
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveChild(this);
+}
+
+TForm *TControl::OwnerForm() const {
+  const TControl *c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm *>(const_cast<TControl *>(c));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  QRect old = BoundsRect();
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  if (parent_) parent_->ChildChanged(this, old);
+  BoundsChanged();
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  if (parent_) parent_->ChildChanged(this, BoundsRect());
+}
+
+bool TControl::Showing() const {
+  for (const TControl *c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  StateChanged();
+}
+void TControl::SetCaption(const std::string &c) {
+  if (c == caption_) return;
+  caption_ = c;
+  StateChanged();
+}
+void TControl::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  StateChanged();
+}
+void TControl::SetFont(const TFont &f) {
+  font_ = f;
+  StateChanged();
+}
+void TControl::SetFontSize(int points) {
+  TFont f = font_;
+  f.SetSize(points);
+  SetFont(f);
+}
+void TControl::SetFontHeight(int pixels) {
+  TFont f = font_;
+  f.SetHeight(pixels);
+  SetFont(f);
+}
+void TControl::SetFontColor(TColor c) {
+  TFont f = font_;
+  f.Color = c;
+  SetFont(f);
+}
+void TControl::SetFontStyle(unsigned style) {
+  TFont f = font_;
+  f.Style = style;
+  SetFont(f);
+}
+void TControl::SetFontName(const std::string &name) {
+  TFont f = font_;
+  f.Name = name;
+  SetFont(f);
+}
+void TControl::SetHint(const std::string &h) {
+  hint_ = h;
+  if (auto *w = dynamic_cast<TWinControl *>(this); w && w->Widget())
+    w->Widget()->setToolTip(showHint_ ? FromAnsi(h) : QString());
+}
+void TControl::SetShowHint(bool on) {
+  showHint_ = on;
+  SetHint(hint_);
+}
+void TControl::SetCursor(TCursor c) { cursor_ = c; }
+
+void TControl::Changed() {
+  if (parent_ && parent_->Container()) parent_->Container()->update(BoundsRect());
+}
+
+void TControl::Repaint() {
+  // An explicit repaint erases what was drawn over the control on the parent's canvas.
+  if (parent_) {
+    parent_->WipeCanvasOver(BoundsRect());
+    if (parent_->Container()) parent_->Container()->repaint(BoundsRect());
+  }
+}
+void TControl::Invalidate() { Changed(); }
+
+void TControl::BringToFront() {
+  if (!parent_) return;
+  auto &v = parent_->children_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  v.push_back(this);
+  if (auto *w = dynamic_cast<TWinControl *>(this); w && w->Widget()) w->Widget()->raise();
+  Changed();
+}
+void TControl::SendToBack() {
+  if (!parent_) return;
+  auto &v = parent_->children_;
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  v.insert(v.begin(), this);
+  if (auto *w = dynamic_cast<TWinControl *>(this); w && w->Widget()) w->Widget()->lower();
+  Changed();
+}
+
+void TControl::ChangeScale(int m, int d) {
+  int l = MulDiv(left_, m, d), t = MulDiv(top_, m, d);
+  int r = MulDiv(left_ + width_, m, d), b = MulDiv(top_ + height_, m, d);
+  TFont f = font_;
+  f.SetHeight(std::max(1, MulDiv(font_.Height(), m, d)));
+  font_ = f;
+  SetBounds(l, t, r - l, b - t);
+  StateChanged();
+}
+
+void TControl::Click() {
+  if (OnClick) Application.Dispatch(OnClick);
+}
+
+void TControl::MouseRelease(QPoint, bool inside) {
+  if (inside) Click();
+}
+
+// ---------------------------------------------------------------- client widget
+
+namespace {
+// The widget of a panel or a form's client area: paints the control's background, its graphic
+// children and its canvas layer, and hands mouse events to the graphic children.
+class ClientWidget : public QWidget {
+public:
+  ClientWidget(TWinControl *owner, QWidget *parent) : QWidget(parent), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+  }
+  void paintEvent(QPaintEvent *e) override {
+    QPainter p(this);
+    owner_->PaintClient(p, e->rect());
+  }
+  void mousePressEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
+  void mouseReleaseEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
+  void mouseDoubleClickEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
+  bool event(QEvent *e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto *he = static_cast<QHelpEvent *>(e);
+      for (auto it = owner_->Controls().rbegin(); it != owner_->Controls().rend(); ++it) {
+        TControl *c = *it;
+        if (!c->IsWindowed() && c->Visible() && c->ShowHint() && c->BoundsRect().contains(he->pos())) {
+          QToolTip::showText(he->globalPos(), FromAnsi(c->Hint()), this);
+          return true;
+        }
+      }
+    }
+    return QWidget::event(e);
+  }
+
+private:
+  TWinControl *owner_;
+};
+}  // namespace
+
+QWidget *NewClientWidget(TWinControl *owner, QWidget *parent) { return new ClientWidget(owner, parent); }
+
+// ---------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
+  canvas_ = std::make_unique<TCanvas>([this] { return Showing(); },
+                                      [this](QRect r) {
+                                        if (Container()) r.isNull() ? Container()->update() : Container()->update(r);
+                                      });
+}
+
+TWinControl::~TWinControl() {
+  // Children unregister themselves from children_ as they go.
+  while (!children_.empty()) delete children_.back();
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();
+    widget_->setProperty("gvControl", QVariant());
+  }
+}
+
+void TWinControl::SetWidget(QWidget *w) {
+  widget_ = w;
+  w->setProperty("gvControl", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+  w->setGeometry(left_, top_, width_, height_);
+  w->setVisible(visible_);
+  w->setEnabled(enabled_);
+  ApplyFont();
+}
+
+TControl *TWinControl::FindControl(const std::string &name) const {
+  for (auto *c : children_) {
+    if (c->Name() == name) return c;
+    if (auto *w = dynamic_cast<TWinControl *>(c))
+      if (auto *f = w->FindControl(name)) return f;
+  }
+  return nullptr;
+}
+
+void TWinControl::AddChild(TControl *c) { children_.push_back(c); }
+void TWinControl::RemoveChild(TControl *c) {
+  children_.erase(std::remove(children_.begin(), children_.end(), c), children_.end());
+  if (pressed_ == c) pressed_ = nullptr;
+  if (Container()) Container()->update(c->BoundsRect());
+}
+
+void TWinControl::ChildChanged(TControl *c, const QRect &oldRect) {
+  if (!c->IsWindowed() && Container()) {
+    Container()->update(oldRect);
+    Container()->update(c->BoundsRect());
+  }
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (widget_ && !dynamic_cast<TForm *>(this)) widget_->setGeometry(left_, top_, width_, height_);
+}
+// The original lost the focus with a control that was hidden or disabled: the keys then went to
+// the form. Qt would pass the focus on to the next control and run its enter handler.
+void TWinControl::dropFocus() {
+  if (widget_ && !dynamic_cast<TForm *>(this) && Focused()) {
+    QWidget *window = widget_->window();
+    window->setFocus(Qt::OtherFocusReason);
+    if (window->focusWidget() != window) window->clearFocus();
+  }
+}
+void TWinControl::SetVisible(bool v) {
+  if (!v) dropFocus();
+  TControl::SetVisible(v);
+  if (widget_ && !dynamic_cast<TForm *>(this)) widget_->setVisible(v);
+}
+void TWinControl::SetEnabled(bool v) {
+  if (!v) dropFocus();
+  TControl::SetEnabled(v);
+  if (widget_) widget_->setEnabled(v);
+}
+void TWinControl::Changed() {
+  TControl::Changed();
+  if (widget_) widget_->update();
+}
+void TWinControl::SetFont(const TFont &f) {
+  TControl::SetFont(f);
+  ApplyFont();
+}
+void TWinControl::ApplyFont() {
+  if (widget_) {
+    // The font colour for the active and inactive states only: a disabled control keeps the
+    // style's gray text, so it looks disabled.
+    QPalette pal = widget_->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      pal.setColor(g, QPalette::WindowText, ToQColor(font_.Color));
+      pal.setColor(g, QPalette::ButtonText, ToQColor(font_.Color));
+      pal.setColor(g, QPalette::Text, ToQColor(font_.Color));
+    }
+    widget_->setPalette(pal);
+    widget_->setFont(font_.ToQFont());
+  }
+}
+void TWinControl::SetCursor(TCursor c) {
+  TControl::SetCursor(c);
+  if (widget_) widget_->setCursor(ToQtCursor(c));
+}
+
+void TWinControl::SetFocus() {
+  if (!widget_) return;
+  QWidget *target = widget_->focusProxy() ? widget_->focusProxy() : widget_;
+  target->setFocus(Qt::OtherFocusReason);
+  // A window that is not active yet remembers it; the focus hook fires OnEnter when it arrives.
+}
+bool TWinControl::Focused() const {
+  if (!widget_) return false;
+  QWidget *fw = widget_->window()->focusWidget();
+  for (QWidget *w = fw; w; w = w->parentWidget()) {
+    if (w == widget_) return true;
+    if (w->property("gvControl").isValid()) return false;
+  }
+  return false;
+}
+bool TWinControl::CanFocus() const { return Showing() && enabled_; }
+
+void TWinControl::Repaint() {
+  // Everything drawn over this control is gone: its own layer and its graphic children's.
+  canvas_->Wipe();
+  for (auto *c : children_)
+    if (auto *img = dynamic_cast<TImage *>(c)) img->Canvas().Wipe();
+  TControl::Repaint();
+  if (widget_) widget_->repaint();
+}
+void TWinControl::Invalidate() {
+  if (widget_) widget_->update();
+}
+
+void TWinControl::WipeCanvasOver(const QRect &r) { canvas_->Wipe(r); }
+
+void TWinControl::ChangeScale(int m, int d) {
+  TControl::ChangeScale(m, d);
+  ApplyFont();
+  for (auto *c : std::vector<TControl *>(children_)) c->ChangeScale(m, d);
+}
+
+void TWinControl::ScaleBy(int m, int d) {
+  for (auto *c : std::vector<TControl *>(children_)) c->ChangeScale(m, d);
+  TFont f = font_;
+  f.SetHeight(std::max(1, MulDiv(font_.Height(), m, d)));
+  SetFont(f);
+}
+
+void TWinControl::PaintBackground(QPainter &p) {
+  p.fillRect(QRect(0, 0, Container()->width(), Container()->height()), ToQColor(color_));
+}
+
+void TWinControl::PaintClient(QPainter &p, const QRect &) {
+  PaintBackground(p);
+  for (auto *c : children_) {
+    if (c->IsWindowed() || !c->Visible()) continue;
+    p.save();
+    p.translate(c->Left(), c->Top());
+    p.setClipRect(QRect(0, 0, c->Width(), c->Height()));
+    c->Paint(p);
+    p.restore();
+  }
+  canvas_->Paint(p);
+  if (auto *f = dynamic_cast<TForm *>(this); f && f->OnPaint)
+    canvas_->PaintTransient(p, [f] { Application.Dispatch(f->OnPaint); });
+}
+
+void TWinControl::ClientMouse(QEvent *e) {
+  auto *me = static_cast<QMouseEvent *>(e);
+  QPoint pos = me->position().toPoint();
+  auto hit = [&]() -> TControl * {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+      TControl *c = *it;
+      if (!c->IsWindowed() && c->Visible() && c->BoundsRect().contains(pos)) return c;
+    }
+    return nullptr;
+  };
+  if (me->button() != Qt::LeftButton) return;
+  if (e->type() == QEvent::MouseButtonPress) {
+    pressed_ = hit();
+    if (pressed_ && pressed_->Enabled()) pressed_->MousePress(pos - pressed_->BoundsRect().topLeft());
+    else pressed_ = nullptr;
+  } else if (e->type() == QEvent::MouseButtonRelease) {
+    TControl *c = pressed_;
+    pressed_ = nullptr;
+    if (c) c->MouseRelease(pos - c->BoundsRect().topLeft(), c->BoundsRect().contains(pos));
+    else if (OnClick && Enabled()) Click();
+  } else if (e->type() == QEvent::MouseButtonDblClick) {
+    TControl *c = hit();
+    if (c && c->Enabled() && c->OnDblClick) Application.Dispatch(c->OnDblClick);
+  }
+}
+
+void DrawBevelFrame(QPainter &p, QRect r, TBevelCut cut, int width) {
+  if (cut == bvNone) return;
+  QColor hi = cut == bvRaised ? Qt::white : QColor(128, 128, 128);
+  QColor lo = cut == bvRaised ? QColor(128, 128, 128) : Qt::white;
+  for (int i = 0; i < width; ++i) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), hi);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), hi);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), lo);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), lo);
+    r.adjust(1, 1, -1, -1);
+  }
+}

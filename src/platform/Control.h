@@ -1,0 +1,164 @@
+#pragma once
+// The base classes of the controls. Graphic controls (labels, images, shapes, bevels, speed
+// buttons) are drawn by their parent, under its canvas layer; windowed controls (panels, buttons,
+// lists, memos ...) are widgets of their own, above it.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+class TWinControl;
+class TForm;
+
+enum TCursor { crDefault, crArrow, crHourGlass, crIBeam, crHandPoint, crCross };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// MulDiv as the original rounds it: the nearest integer, halves away from zero.
+int MulDiv(int value, int numerator, int denominator);
+// The caption rule: a single '&' marks the next character, "&&" shows one '&'.
+QString MnemonicText(const std::string &caption, bool forQt);
+
+class TControl {
+public:
+  TControl(TWinControl *parent, std::string name);
+  virtual ~TControl();
+  TControl(const TControl &) = delete;
+  TControl &operator=(const TControl &) = delete;
+
+  const std::string &Name() const { return name_; }
+  TWinControl *Parent() const { return parent_; }
+  TForm *OwnerForm() const;
+  virtual bool IsWindowed() const { return false; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  QRect BoundsRect() const { return QRect(left_, top_, width_, height_); }
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible and all its parents visible.
+  bool Showing() const;
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool v);
+
+  const std::string &Caption() const { return caption_; }
+  virtual void SetCaption(const std::string &c);
+  TColor Color() const { return color_; }
+  virtual void SetColor(TColor c);
+  const TFont &Font() const { return font_; }
+  virtual void SetFont(const TFont &f);
+  void SetFontSize(int points);
+  void SetFontHeight(int pixels);
+  void SetFontColor(TColor c);
+  void SetFontStyle(unsigned style);
+  void SetFontName(const std::string &name);
+
+  const std::string &Hint() const { return hint_; }
+  void SetHint(const std::string &h);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool on);
+  TCursor Cursor() const { return cursor_; }
+  virtual void SetCursor(TCursor c);
+
+  int Tag = 0;
+  std::function<void()> OnClick;
+  std::function<void()> OnDblClick;
+
+  // Repaint/Refresh redraw the control now and wipe canvas drawing lying over it.
+  virtual void Repaint();
+  void Refresh() { Repaint(); }
+  virtual void Invalidate();
+  void BringToFront();
+  void SendToBack();
+  virtual void ChangeScale(int m, int d);
+  void Click();  // as a user click would: runs OnClick through the application
+
+  // Graphic controls: drawn by the parent into its client coordinates.
+  virtual void Paint(QPainter &) {}
+  virtual void MousePress(QPoint) {}
+  virtual void MouseRelease(QPoint, bool inside);
+  virtual void Changed();  // appearance changed: ask for a redraw
+
+protected:
+  virtual void BoundsChanged() { Changed(); }
+  virtual void StateChanged() { Changed(); }
+  TWinControl *parent_;
+  std::string name_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true, enabled_ = true;
+  std::string caption_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  std::string hint_;
+  bool showHint_ = false;
+  TCursor cursor_ = crDefault;
+};
+
+class TWinControl : public TControl {
+public:
+  TWinControl(TWinControl *parent, std::string name);
+  ~TWinControl() override;
+  bool IsWindowed() const override { return true; }
+  QWidget *Widget() const { return widget_; }
+  // Where child widgets go and where graphic children are drawn.
+  virtual QWidget *Container() const { return widget_; }
+  const std::vector<TControl *> &Controls() const { return children_; }
+  TControl *FindControl(const std::string &name) const;  // depth first, by name
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetFont(const TFont &f) override;
+  void SetCursor(TCursor c) override;
+  void SetFocus();
+  bool Focused() const;
+  bool CanFocus() const;
+  void Repaint() override;
+  void Invalidate() override;
+  void ChangeScale(int m, int d) override;
+  // Scales every child: positions, sizes and fonts; edges stay consistent between neighbours.
+  void ScaleBy(int m, int d);
+
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+
+  // The canvas layer over this control's graphic children (forms, panels, images use it).
+  TCanvas &Canvas() { return *canvas_; }
+  void PaintClient(QPainter &p, const QRect &area);
+  void ClientMouse(QEvent *e);
+  void AddChild(TControl *c);
+  void RemoveChild(TControl *c);
+  void ChildChanged(TControl *c, const QRect &oldRect);
+  void WipeCanvasOver(const QRect &r);
+  void Changed() override;
+
+protected:
+  void dropFocus();
+  friend class TControl;
+  void SetWidget(QWidget *w);  // subclass supplies its widget
+  virtual void PaintBackground(QPainter &p);
+  virtual void ApplyFont();
+  std::vector<TControl *> children_;
+  QWidget *widget_ = nullptr;
+  std::unique_ptr<TCanvas> canvas_;
+  TControl *pressed_ = nullptr;
+};
+
+// The widget that paints a windowed control's client area and feeds its graphic children.
+QWidget *NewClientWidget(TWinControl *owner, QWidget *parent);
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+void DrawBevelFrame(QPainter &p, QRect r, TBevelCut cut, int width);
