@@ -304,6 +304,14 @@ void TextFile::Close() {
   if (err != 0) FailErrno(ioDiskWriteError, err);
 }
 
+void TextFile::CloseQuietly() noexcept {
+  if (mode_ == Mode::Closed) return;
+  try {
+    Close();
+  } catch (const EInOutError &) {
+  }
+}
+
 // ---- TypedFile ------------------------------------------------------------------------------
 
 void TypedFile::Assign(std::string_view name, std::size_t recordSize) {
@@ -379,6 +387,11 @@ void TypedFile::Seek(long record) {
 
 void TypedFile::Close() {
   RequireOpen();
+  CloseFd();
+  pos_ = 0;
+}
+
+void TypedFile::CloseQuietly() noexcept {
   CloseFd();
   pos_ = 0;
 }

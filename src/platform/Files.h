@@ -88,6 +88,9 @@ public:
   void Write(std::string_view s);
   void Writeln(std::string_view s = {});  // CR LF line ends, as the old files have
   void Close();
+  // A close whose result is dropped: pending output is written if it can be, the file is closed
+  // whatever happens, nothing is raised, and a file that is not open is left alone.
+  void CloseQuietly() noexcept;
 
 private:
   enum class Mode { Closed, Input, Output };
@@ -138,6 +141,7 @@ public:
   long FilePos();
   void Seek(long record);  // 0..FileSize
   void Close();
+  void CloseQuietly() noexcept;  // result dropped; a file that is not open is left alone
   std::size_t RecordSize() const { return recordSize_; }
 
 private:

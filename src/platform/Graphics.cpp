@@ -36,7 +36,7 @@ TFont FontOf(const std::string &name, int pixels, unsigned style, TColor color) 
 
 QString MappedFamily(const std::string &faceName) {
   QString n = QString::fromLatin1(faceName.c_str()).toLower();
-  if (n == "times new roman") return "Liberation Serif";
+  if (n == "times new roman" || n == "ms serif") return "Liberation Serif";
   if (n == "courier new" || n == "courier") return "Liberation Mono";
   // "Arial", "MS Sans Serif", "System" and anything unknown: a bold-capable sans.
   return "Liberation Sans";

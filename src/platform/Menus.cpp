@@ -13,10 +13,12 @@ TMenuItem::TMenuItem(TMenuItem *parent, std::string name, std::string caption, s
   if (parent_) parent_->items_.push_back(this);
 }
 TMenuItem::~TMenuItem() {
+  Detach();
   for (auto *i : items_) {
     i->parent_ = nullptr;
     delete i;
   }
+  items_.clear();
   if (parent_) parent_->items_.erase(std::remove(parent_->items_.begin(), parent_->items_.end(), this), parent_->items_.end());
 }
 void TMenuItem::SetCaption(const std::string &c) {
@@ -30,6 +32,13 @@ void TMenuItem::SetEnabled(bool e) {
 void TMenuItem::SetVisible(bool v) {
   visible_ = v;
   if (action_) action_->setVisible(v);
+}
+void TMenuItem::SetChecked(bool c) {
+  checked_ = c;
+  if (action_ && !menu_) {
+    action_->setCheckable(true);
+    action_->setChecked(c);
+  }
 }
 TMenuItem *TMenuItem::Find(const std::string &name) {
   for (auto *i : items_) {
@@ -46,8 +55,9 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::Attach(QMenu *parentMenu, QMenuBar *bar) {
+  Detach();
   if (!items_.empty()) {
-    menu_ = new QMenu(MnemonicText(caption_, true));
+    menu_ = new QMenu(MnemonicText(caption_, true), parentMenu ? static_cast<QWidget *>(parentMenu) : bar);
     if (parentMenu) parentMenu->addMenu(menu_);
     else bar->addMenu(menu_);
     action_ = menu_->menuAction();
@@ -58,10 +68,24 @@ void TMenuItem::Attach(QMenu *parentMenu, QMenuBar *bar) {
     action_ = new QAction(MnemonicText(caption_, true), parentMenu ? static_cast<QObject *>(parentMenu) : bar);
     if (parentMenu) parentMenu->addAction(action_);
     else bar->addAction(action_);
-    QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+    action_->setCheckable(checked_);
+    action_->setChecked(checked_);
+    QObject::connect(action_, &QAction::triggered, [this] {
+      if (action_) action_->setChecked(checked_);  // Qt toggles a checkable action; the handler decides
+      Click();
+    });
   }
   action_->setEnabled(enabled_);
   action_->setVisible(visible_);
+}
+
+void TMenuItem::Detach() {
+  for (auto *i : items_) i->Detach();
+  // A submenu owns its action; a plain item's action belongs to its menu or the bar.
+  if (menu_) delete menu_.data();
+  else if (action_) delete action_.data();
+  menu_ = nullptr;
+  action_ = nullptr;
 }
 
 void TMainMenu::Attach(QMenuBar *bar) {

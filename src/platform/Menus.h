@@ -1,5 +1,6 @@
 #pragma once
 // Main menus: a tree of items with mnemonic captions, separators ("-") and enabling.
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,22 +24,27 @@ public:
   void SetEnabled(bool e);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+  // The check mark beside the item. Choosing the item does not change it; its handler does.
+  bool Checked() const { return checked_; }
+  void SetChecked(bool c);
   bool IsSeparator() const { return caption_ == "-"; }
   const std::vector<TMenuItem *> &Items() const { return items_; }
   TMenuItem *Find(const std::string &name);
   std::function<void()> OnClick;
   void Click();  // as the user choosing it
 
-  // Wiring to Qt, done by the menu bar.
+  // Wiring to Qt, done by the menu bar. The Qt menus belong to the bar (and so to the form's
+  // window); Detach frees them, as does the item's destruction.
   void Attach(QMenu *parentMenu, QMenuBar *bar);
+  void Detach();
 
 private:
   TMenuItem *parent_;
   std::string name_, caption_;
-  bool enabled_ = true, visible_ = true;
+  bool enabled_ = true, visible_ = true, checked_ = false;
   std::vector<TMenuItem *> items_;
-  QAction *action_ = nullptr;
-  QMenu *menu_ = nullptr;
+  QPointer<QAction> action_;
+  QPointer<QMenu> menu_;
 };
 
 class TMainMenu {
@@ -48,6 +54,7 @@ public:
   const std::vector<TMenuItem *> &Items() const { return root_.Items(); }
   TMenuItem *Find(const std::string &name) { return root_.Find(name); }
   void Attach(QMenuBar *bar);
+  void Detach() { root_.Detach(); }
 
 private:
   TMenuItem root_;

@@ -86,6 +86,12 @@ int Trunc(double x) {
 
 int Trunc(Real x) { return Trunc(x.ToDouble()); }
 
+double Frac(double x) {
+  if (!std::isfinite(x)) return x - x;  // NaN for infinities, as the old arithmetic gave
+  return x - std::trunc(x) + 0.0;       // +0.0: no negative zero for whole negatives
+}
+Real Frac(Real x) { return Real(Frac(x.ToDouble())); }
+
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 int StrToInt(std::string_view s) {

@@ -168,6 +168,9 @@ int Round(double x);
 int Round(Real x);
 int Trunc(double x);  // towards zero
 int Trunc(Real x);
+// The fractional part, with the sign of x: x - Int(x). Exact; never raises.
+double Frac(double x);
+Real Frac(Real x);
 
 std::string IntToStr(long long value);
 // Decimal with an optional sign, or $ and hex digits; no spaces. Raises EConvertError

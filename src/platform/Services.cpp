@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
-#include <cmath>
 #include <cstring>
 
 #include "platform/Files.h"
@@ -62,37 +60,16 @@ std::function<void(unsigned)> beepHandler;
 int beepCount = 0;
 std::function<bool(const std::string &)> shellHandler;
 
-// A 60 ms tone written as a WAV file once per run; the sound effect preloads it.
+// The tone is built into the program (a resource); the sound effect preloads it.
 QSoundEffect *Tone() {
   static QSoundEffect *effect = nullptr;
   static bool tried = false;
   if (tried) return effect;
   tried = true;
-  if (!qApp) return nullptr;
-  const int rate = 22050, samples = rate * 60 / 1000;
-  QByteArray pcm;
-  for (int i = 0; i < samples; ++i) {
-    double env = std::min(1.0, std::min(i, samples - i) / 200.0);
-    auto v = qint16(std::sin(2 * M_PI * 880.0 * i / rate) * 9000 * env);
-    pcm.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
-  }
-  auto le32 = [](QByteArray &b, quint32 v) { for (int k = 0; k < 4; ++k) b.append(char((v >> (8 * k)) & 0xFF)); };
-  auto le16 = [](QByteArray &b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-  QByteArray wav("RIFF");
-  le32(wav, quint32(36 + pcm.size()));
-  wav.append("WAVEfmt ");
-  le32(wav, 16); le16(wav, 1); le16(wav, 1); le32(wav, rate); le32(wav, rate * 2); le16(wav, 2); le16(wav, 16);
-  wav.append("data");
-  le32(wav, quint32(pcm.size()));
-  wav.append(pcm);
-  static QString path = QDir::tempPath() + QString("/gvtutor-beep-%1.wav").arg(QCoreApplication::applicationPid());
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) return nullptr;
-  f.close();
+  if (!qApp || !QFile::exists(":/gvtutor/errortone.wav")) return nullptr;
   effect = new QSoundEffect(qApp);
-  effect->setSource(QUrl::fromLocalFile(path));
+  effect->setSource(QUrl("qrc:/gvtutor/errortone.wav"));
   effect->setVolume(0.6);
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QFile::remove(path); });
   return effect;
 }
 }  // namespace

@@ -63,7 +63,10 @@ void TTimer::SetInterval(unsigned ms) {
 }
 void TTimer::Fire() {
   if (!enabled_ || interval_ == 0) return;
-  schedule();
+  const std::int64_t period = std::int64_t(interval_) * 1000, now = CurrentClock().NowUs();
+  due_ += period;
+  if (due_ <= now) due_ += ((now - due_) / period + 1) * period;
+  Scheduler::Instance().Reschedule();
   if (OnTimer) Application.Dispatch(OnTimer);
 }
 

@@ -26,6 +26,8 @@ public:
   bool Manual() const override { return true; }
   void Advance(std::int64_t ms);
   void AdvanceUs(std::int64_t us);
+  // A busy machine: time passes and nothing runs; what fell due runs late, at the next Advance.
+  void Spend(std::int64_t ms) { now_ += ms * 1000; }
 
 private:
   friend void setNow(ManualClock &, std::int64_t);
@@ -51,7 +53,9 @@ public:
   std::function<void()> OnTimer;
 
   std::int64_t DueUs() const { return due_; }
-  void Fire();  // one tick: reschedules, then runs the handler
+  // One tick: the next is due one interval after this one was due (the next such time still
+  // ahead when this one came very late, so no tick is delivered twice); then the handler runs.
+  void Fire();
 
 private:
   void schedule();

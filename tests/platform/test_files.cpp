@@ -401,6 +401,46 @@ TEST_F(FilesTest, FileExistsAndDeleteFile) {
   EXPECT_TRUE(QDir(dir_.path()).exists("sub"));
 }
 
+// The "errors ignored" closes: never raise, leave no descriptor open, and the file can be
+// opened again at once.
+TEST_F(FilesTest, QuietCloseDropsEveryResult) {
+  const std::string name = Path("test1.tst");
+  WriteBytes("test1.tst", "first\r\nsecond\r\n");
+  TextFile never;                   // not even assigned
+  EXPECT_NO_THROW(never.CloseQuietly());
+  TextFile f;
+  f.Assign(name);
+  EXPECT_NO_THROW(f.CloseQuietly());  // assigned, not open: a no-op
+  ASSERT_EQ(f.Reset(), 0);
+  std::string s;
+  f.Readln(s, 80);
+  EXPECT_NO_THROW(f.CloseQuietly());
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_NO_THROW(f.CloseQuietly());  // twice
+  EXPECT_EQ(RaisedCode(name, [&] { f.Readln(s, 80); }), ioFileNotOpen);
+  ASSERT_EQ(f.Reset(), 0);  // reopened from the start
+  f.Readln(s, 80);
+  EXPECT_EQ(s, "first");
+  f.CloseQuietly();
+
+  // Output that cannot be written: the close still drops the result and frees the descriptor.
+  TextFile full;
+  full.Assign("/dev/full");
+  ASSERT_EQ(full.Append(), 0);
+  full.Writeln("lost");
+  EXPECT_NO_THROW(full.CloseQuietly());
+  EXPECT_FALSE(full.IsOpen());
+
+  TypedFile t(6);
+  EXPECT_NO_THROW(t.CloseQuietly());
+  t.Assign(Path("chart1.dat"));
+  EXPECT_NO_THROW(t.CloseQuietly());
+  ASSERT_EQ(t.Rewrite(), 0);
+  EXPECT_NO_THROW(t.CloseQuietly());
+  EXPECT_FALSE(t.IsOpen());
+  EXPECT_EQ(RaisedCode(Path("chart1.dat"), [&] { t.FileSize(); }), ioFileNotOpen);
+}
+
 TEST_F(FilesTest, NamesAreRelativeToTheWorkingDirectory) {
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));

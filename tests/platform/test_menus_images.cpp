@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <memory>
+
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -41,6 +44,57 @@ TEST_F(MenusImagesTest, MenuTreeKeepsCaptionsSeparatorsAndTopLevelEnabling) {
   items[2]->trigger();
   EXPECT_EQ(exits, 1);
   f->SetMenu(nullptr);
+}
+
+// The check mark is the program's: choosing the item runs its handler and nothing else moves it.
+TEST_F(MenusImagesTest, CheckedItemShowsItsMarkAndOnlyCodeChangesIt) {
+  TForm *f = NewShownForm();
+  TMainMenu menu;
+  TMenuItem *options = menu.Add("Options1", "&Options");
+  auto *beep = new TMenuItem(options, "Beep1", "&Beep");
+  beep->SetChecked(true);  // before the menu is shown
+  int clicks = 0;
+  auto *sans = new TMenuItem(options, "Sans1", "&Sans", [&] { ++clicks; });
+  f->SetMenu(&menu);
+  QList<QAction *> items = f->Window()->findChild<QMenuBar *>()->actions()[0]->menu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_TRUE(beep->Checked());
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_FALSE(items[1]->isChecked());
+
+  items[1]->trigger();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(sans->Checked()) << "choosing an item does not check it";
+  EXPECT_FALSE(items[1]->isChecked());
+  sans->OnClick = [&] { sans->SetChecked(!sans->Checked()); };
+  items[1]->trigger();
+  EXPECT_TRUE(sans->Checked());
+  EXPECT_TRUE(items[1]->isChecked());
+  beep->SetChecked(false);
+  EXPECT_FALSE(items[0]->isChecked());
+  f->SetMenu(nullptr);
+}
+
+// A form's menus are its window's: nothing of them outlives the form.
+TEST_F(MenusImagesTest, FreedFormTakesItsMenusWithIt) {
+  auto *f = new TForm("Form2");
+  Application.Register(f);
+  auto menu = std::make_unique<TMainMenu>();
+  TMenuItem *file = menu->Add("File1", "&File");
+  TMenuItem *sub = new TMenuItem(file, "Open1", "&Open");
+  new TMenuItem(sub, "Recent1", "&Recent");
+  f->SetMenu(menu.get());
+  f->SetMenu(menu.get());  // attached twice: the first menus are not left behind
+  auto *bar = f->Window()->findChild<QMenuBar *>();
+  QPointer<QMenu> top = bar->actions()[0]->menu();
+  QPointer<QMenu> inner = top->actions()[0]->menu();
+  ASSERT_TRUE(top && inner);
+  EXPECT_EQ(f->Window()->findChildren<QMenu *>().size(), 2);
+  delete f;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(top.isNull());
+  EXPECT_TRUE(inner.isNull());
+  menu.reset();  // the items outlive the window without touching it
 }
 
 TEST_F(MenusImagesTest, MissingPictureRaisesTheFileErrorNamingTheFile) {

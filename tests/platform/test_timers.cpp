@@ -36,6 +36,34 @@ TEST_F(TimerTest, KeepsTheWindowTimerRules) {
   }
 }
 
+// Under load a timer keeps its period: a late tick does not push the later ones back, and ticks
+// missed entirely come once, not in a burst.
+TEST_F(TimerTest, LateTicksKeepThePeriod) {
+  std::int64_t start = clock.NowMs();
+  std::vector<int> seen;
+  TTimer t(100, true);
+  t.OnTimer = [&] { seen.push_back(int(clock.NowMs() - start)); };
+  clock.Advance(100);
+  clock.Spend(150);  // the tick due at 200 waits until 250
+  clock.Advance(150);
+  clock.Spend(350);  // 500, 600 and 700 pass unseen
+  clock.Advance(0);
+  clock.Advance(50);
+  EXPECT_EQ(seen, (std::vector<int>{100, 250, 300, 400, 750, 800}));
+}
+
+// A tenths counter on a busy machine: three seconds are thirty tenths, however late each tick is.
+TEST_F(TimerTest, BusyMachineStillCountsTheTenths) {
+  int tenths = 0;
+  TTimer t(100, true);
+  t.OnTimer = [&] { ++tenths; };
+  for (int ms = 0; ms < 3000; ms += 70) {
+    clock.Spend(40);  // each tick runs up to 40 ms late
+    clock.Advance(30);
+  }
+  EXPECT_EQ(tenths, 30);
+}
+
 TEST_F(TimerTest, HandlerThatStopsItsTimerGetsNoMoreTicks) {
   int n = 0;
   TTimer t(100, true);
