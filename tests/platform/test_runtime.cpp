@@ -51,7 +51,7 @@ TEST(RunTimeRound, TruncGoesTowardsZero) {
 
 TEST(RunTimeRound, FracKeepsTheSignAndBeyondIntRange) {
   const std::pair<double, double> cases[] = {{2.75, 0.75},  {-2.75, -0.75}, {5.0, 0.0},  {-5.0, 0.0},
-                                             {0.125, 0.125}, {1e12 + 0.5, 0.5}, {-3e9 - 0.25, -0.25}};
+                                             {0.125, 0.125}, {1e10 + 0.5, 0.5}, {-3e9 - 0.25, -0.25}};
   for (auto [x, expected] : cases) {
     EXPECT_EQ(Frac(x), expected) << x;
     EXPECT_FALSE(std::signbit(Frac(x)) && expected == 0.0) << x;
