@@ -33,11 +33,10 @@ void TPanel::PaintBackground(QPainter &p) {
   r.adjust(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
   DrawBevelFrame(p, r, BevelInner, BevelWidth);
   if (!caption_.empty()) {
-    p.setFont(font_.ToQFont());
     p.setPen(ToQColor(font_.Color));
     int flags = Qt::AlignVCenter | Qt::TextSingleLine |
                 (Alignment == taCenter ? Qt::AlignHCenter : Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-    p.drawText(r.adjusted(2, 0, -2, 0), flags, MnemonicText(caption_, false));
+    captionLayout_.Draw(p, r.adjusted(2, 0, -2, 0), flags, MnemonicText(caption_, false), font_);
   }
 }
 
@@ -111,7 +110,7 @@ public:
   PageWidget(TWinControl *owner) : owner_(owner) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void paintEvent(QPaintEvent *e) override {
     QPainter p(this);
-    owner_->PaintClient(p, e->rect());
+    owner_->PaintClient(p, e->region());
   }
   void mousePressEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
   void mouseReleaseEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }

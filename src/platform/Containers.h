@@ -19,6 +19,9 @@ public:
 
 protected:
   void PaintBackground(QPainter &p) override;
+
+private:
+  CaptionLayout captionLayout_;
 };
 
 // A group box with a caption on its frame.

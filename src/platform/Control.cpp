@@ -73,7 +73,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  if (parent_) parent_->ChildChanged(this, old);
+  if (parent_ && visible_) parent_->ChildChanged(this, old);
   BoundsChanged();
 }
 
@@ -145,7 +145,9 @@ void TControl::SetShowHint(bool on) {
 void TControl::SetCursor(TCursor c) { cursor_ = c; }
 
 void TControl::Changed() {
-  if (parent_ && parent_->Container()) parent_->Container()->update(BoundsRect());
+  if (!parent_ || !visible_) return;
+  if (!IsWindowed()) parent_->WipeCanvasOver(BoundsRect());
+  if (parent_->Container()) parent_->Container()->update(BoundsRect());
 }
 
 void TControl::Repaint() {
@@ -206,7 +208,7 @@ public:
   }
   void paintEvent(QPaintEvent *e) override {
     QPainter p(this);
-    owner_->PaintClient(p, e->rect());
+    owner_->PaintClient(p, e->region());
   }
   void mousePressEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
   void mouseReleaseEvent(QMouseEvent *e) override { owner_->ClientMouse(e); }
@@ -232,13 +234,88 @@ private:
 
 QWidget *NewClientWidget(TWinControl *owner, QWidget *parent) { return new ClientWidget(owner, parent); }
 
+// ---------------------------------------------------------------- caption layout
+
+void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font) {
+  if (text != text_ || flags != flags_ || box != box_ || !(font == font_)) {
+    text_ = text;
+    flags_ = flags;
+    box_ = box;
+    if (!(font == font_) || pieces_.empty()) qfont_ = font.ToQFont();
+    font_ = font;
+    layout();
+  }
+  p.save();
+  p.setClipRect(box, Qt::IntersectClip);
+  p.setFont(qfont_);
+  for (const Piece &piece : pieces_) {
+    if (!piece.mark.isEmpty())
+      p.fillRect(piece.mark, p.pen().color());
+    else
+      p.drawStaticText(piece.at, piece.text);
+  }
+  p.restore();
+}
+
+void CaptionLayout::layout() {
+  pieces_.clear();
+  auto prepared = [this](const QString &t) {
+    QStaticText s(t);
+    s.setTextFormat(Qt::PlainText);
+    s.setPerformanceHint(QStaticText::AggressiveCaching);
+    return s;
+  };
+  QFontMetricsF fm(qfont_);
+  if (flags_ & Qt::TextWordWrap) {
+    QString t = text_;
+    t.replace(QChar(127), QChar(0x25A0));
+    QStaticText s = prepared(t);
+    s.setTextWidth(box_.width());
+    QTextOption o(Qt::Alignment(flags_ & Qt::AlignHorizontal_Mask));
+    o.setWrapMode(QTextOption::WordWrap);
+    s.setTextOption(o);
+    s.prepare(QTransform(), qfont_);
+    pieces_.push_back({s, QPointF(box_.topLeft()), {}});
+    return;
+  }
+  const qreal mark = fm.horizontalAdvance(QLatin1Char('M'));
+  const QStringList parts = text_.split(QChar(127));
+  qreal total = 0;
+  for (qsizetype i = 0; i < parts.size(); ++i) total += fm.horizontalAdvance(parts[i]) + (i + 1 < parts.size() ? mark : 0);
+  qreal x = box_.left();
+  if (flags_ & Qt::AlignHCenter)
+    x += (box_.width() - total) / 2;
+  else if (flags_ & Qt::AlignRight)
+    x = box_.left() + box_.width() - total;
+  qreal y = box_.top();
+  if (flags_ & Qt::AlignVCenter) y += (box_.height() - fm.height()) / 2;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (!parts[i].isEmpty()) {
+      QStaticText s = prepared(parts[i]);
+      s.prepare(QTransform(), qfont_);
+      pieces_.push_back({s, QPointF(x, y), {}});
+      x += fm.horizontalAdvance(parts[i]);
+    }
+    if (i + 1 < parts.size()) {
+      pieces_.push_back({{}, {}, QRectF(std::round(x) + 1, std::round(y) + 2, std::max<qreal>(2, mark - 2), std::max<qreal>(2, fm.ascent() - 2))});
+      x += mark;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- TWinControl
 
 TWinControl::TWinControl(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
-  canvas_ = std::make_unique<TCanvas>([this] { return Showing(); },
-                                      [this](QRect r) {
-                                        if (Container()) r.isNull() ? Container()->update() : Container()->update(r);
-                                      });
+  canvas_ = std::make_unique<TCanvas>(
+      [this] {
+        // Lost on a hidden window, and while the form's show handler runs (it is not on screen yet).
+        TForm *f = OwnerForm();
+        return Showing() && !(f && f->ShowHandlerRunning());
+      },
+      [this](QRect r) {
+        if (Container()) r.isNull() ? Container()->update() : Container()->update(r);
+      });
+  canvas_->SetCoveredArea([this] { return WindowedChildrenArea(); });
 }
 
 TWinControl::~TWinControl() {
@@ -277,9 +354,18 @@ void TWinControl::RemoveChild(TControl *c) {
 }
 
 void TWinControl::ChildChanged(TControl *c, const QRect &oldRect) {
-  if (!c->IsWindowed() && Container()) {
+  if (!Container()) return;
+  if (!c->IsWindowed()) {
+    // The parent repaints both spots, and its canvas drawing there is gone.
+    canvas_->Wipe(oldRect);
+    if (c->BoundsRect() != oldRect) canvas_->Wipe(c->BoundsRect());
     Container()->update(oldRect);
     Container()->update(c->BoundsRect());
+  } else {
+    // A windowed child that hides or moves uncovers a spot, which the parent repaints.
+    QRegion uncovered(oldRect);
+    if (c->Visible()) uncovered -= c->BoundsRect();
+    WipeCanvasOver(uncovered);
   }
 }
 
@@ -351,10 +437,8 @@ bool TWinControl::Focused() const {
 bool TWinControl::CanFocus() const { return Showing() && enabled_; }
 
 void TWinControl::Repaint() {
-  // Everything drawn over this control is gone: its own layer and its graphic children's.
+  // Everything drawn over this control is gone (an image's own drawing is its picture's).
   canvas_->Wipe();
-  for (auto *c : children_)
-    if (auto *img = dynamic_cast<TImage *>(c)) img->Canvas().Wipe();
   TControl::Repaint();
   if (widget_) widget_->repaint();
 }
@@ -362,7 +446,16 @@ void TWinControl::Invalidate() {
   if (widget_) widget_->update();
 }
 
-void TWinControl::WipeCanvasOver(const QRect &r) { canvas_->Wipe(r); }
+void TWinControl::WipeCanvasOver(const QRegion &r) {
+  for (const QRect &part : r) canvas_->Wipe(part);
+}
+
+QRegion TWinControl::WindowedChildrenArea() const {
+  QRegion r;
+  for (auto *c : children_)
+    if (c->IsWindowed() && c->Visible()) r += c->BoundsRect();
+  return r;
+}
 
 void TWinControl::ChangeScale(int m, int d) {
   TControl::ChangeScale(m, d);
@@ -381,18 +474,20 @@ void TWinControl::PaintBackground(QPainter &p) {
   p.fillRect(QRect(0, 0, Container()->width(), Container()->height()), ToQColor(color_));
 }
 
-void TWinControl::PaintClient(QPainter &p, const QRect &) {
+void TWinControl::PaintClient(QPainter &p, const QRegion &area) {
   PaintBackground(p);
   for (auto *c : children_) {
-    if (c->IsWindowed() || !c->Visible()) continue;
+    if (c->IsWindowed() || !c->Visible() || !area.intersects(c->BoundsRect())) continue;
     p.save();
     p.translate(c->Left(), c->Top());
     p.setClipRect(QRect(0, 0, c->Width(), c->Height()));
     c->Paint(p);
     p.restore();
   }
-  canvas_->Paint(p);
-  if (auto *f = dynamic_cast<TForm *>(this); f && f->OnPaint)
+  canvas_->Paint(p, area);
+  // The paint handler is for the form's own client area, not for a windowed child's repaint
+  // (Qt repaints the parent under a child that is not opaque).
+  if (auto *f = dynamic_cast<TForm *>(this); f && f->OnPaint && !area.subtracted(WindowedChildrenArea()).isEmpty())
     canvas_->PaintTransient(p, [f] { Application.Dispatch(f->OnPaint); });
 }
 

@@ -2,6 +2,7 @@
 // The base classes of the controls. Graphic controls (labels, images, shapes, bevels, speed
 // buttons) are drawn by their parent, under its canvas layer; windowed controls (panels, buttons,
 // lists, memos ...) are widgets of their own, above it.
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -77,7 +78,8 @@ public:
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
 
-  // Repaint/Refresh redraw the control now and wipe canvas drawing lying over it.
+  // Repaint/Refresh redraw the control now and wipe canvas drawing lying over it; Invalidate
+  // wipes that drawing too but leaves the redraw to the next paint.
   virtual void Repaint();
   void Refresh() { Repaint(); }
   virtual void Invalidate();
@@ -90,7 +92,9 @@ public:
   virtual void Paint(QPainter &) {}
   virtual void MousePress(QPoint) {}
   virtual void MouseRelease(QPoint, bool inside);
-  virtual void Changed();  // appearance changed: ask for a redraw
+  // Appearance changed: ask for a redraw; a graphic control's spot is repainted by its parent,
+  // which wipes the canvas drawing over it.
+  virtual void Changed();
 
 protected:
   virtual void BoundsChanged() { Changed(); }
@@ -137,12 +141,16 @@ public:
 
   // The canvas layer over this control's graphic children (forms, panels, images use it).
   TCanvas &Canvas() { return *canvas_; }
-  void PaintClient(QPainter &p, const QRect &area);
+  // Paints what meets area: background, graphic children, the canvas layer and, where the area
+  // is not covered by windowed children, a form's paint handler.
+  void PaintClient(QPainter &p, const QRegion &area);
   void ClientMouse(QEvent *e);
   void AddChild(TControl *c);
   void RemoveChild(TControl *c);
   void ChildChanged(TControl *c, const QRect &oldRect);
-  void WipeCanvasOver(const QRect &r);
+  void WipeCanvasOver(const QRegion &r);
+  // The part of the client area that the showing windowed children cover.
+  QRegion WindowedChildrenArea() const;
   void Changed() override;
 
 protected:
@@ -159,6 +167,27 @@ protected:
 
 // The widget that paints a windowed control's client area and feeds its graphic children.
 QWidget *NewClientWidget(TWinControl *owner, QWidget *parent);
+
+// A caption laid out once and drawn from that layout until its text, font, box or flags change;
+// clipped to its box. The cursor mark (character 127) shows as a box in the pen's colour.
+class CaptionLayout {
+public:
+  void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font);
+
+private:
+  void layout();
+  struct Piece {
+    QStaticText text;
+    QPointF at;
+    QRectF mark;  // not empty: the cursor mark
+  };
+  QString text_;
+  TFont font_;
+  QFont qfont_;
+  QRect box_;
+  int flags_ = -1;
+  std::vector<Piece> pieces_;
+};
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 void DrawBevelFrame(QPainter &p, QRect r, TBevelCut cut, int width);

@@ -226,7 +226,11 @@ void TForm::SetVisible(bool v) {
       applyGeometry();
     }
     // The show handler runs before the window appears, as the original's did.
-    if (OnShow) Application.Dispatch(OnShow);
+    if (OnShow) {
+      inShowHandler_ = true;
+      Application.Dispatch(OnShow);
+      inShowHandler_ = false;
+    }
     if (!visible_ || released_) return;
     widget_->show();
     widget_->raise();

@@ -73,6 +73,8 @@ public:
   // Frees the form after the current event; idempotent; stops its timers; no close handlers.
   void Release();
   bool Released() const { return released_; }
+  // While the show handler runs the window is not on screen: canvas drawing is lost.
+  bool ShowHandlerRunning() const { return inShowHandler_; }
 
   // The form's timers live and die with it.
   TTimer *NewTimer(unsigned intervalMs, bool enabled, std::function<void()> onTimer);
@@ -119,6 +121,7 @@ private:
   bool released_ = false;
   bool shownOnce_ = false;
   bool closing_ = false;
+  bool inShowHandler_ = false;
   QPointer<QWidget> lastFocus_;
   friend class TApplication;
   std::vector<std::unique_ptr<TTimer>> timers_;

@@ -34,11 +34,10 @@ void TLabel::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
   if (!Transparent) p.fillRect(r, ToQColor(color_));
   QString t = ShowAccelChar ? MnemonicText(caption_, false) : FromAnsi(caption_);
-  p.setFont(font_.ToQFont());
   p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
   int flags = Qt::AlignTop | (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine) |
               (Alignment == taCenter ? Qt::AlignHCenter : Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-  p.drawText(r, flags, t);
+  layout_.Draw(p, r, flags, t, font_);
 }
 
 // ---------------------------------------------------------------- TShape, TBevel
@@ -52,7 +51,7 @@ void TShape::Paint(QPainter &p) {
     r = QRect((width_ - s) / 2, (height_ - s) / 2, s, s);
   }
   QPen pen(ToQColor(Pen.Color));
-  pen.setWidth(pw);
+  pen.setWidth(pw > 1 ? pw : 0);  // one pixel: the cheap cosmetic pen
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pw > 0 ? pen : QPen(Qt::NoPen));
   p.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
@@ -108,7 +107,15 @@ void TBevel::Paint(QPainter &p) {
 // ---------------------------------------------------------------- TImage
 
 TImage::TImage(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
-  canvas_ = std::make_unique<TCanvas>([this] { return Showing(); }, [this](QRect) { Changed(); });
+  canvas_ = std::make_unique<TCanvas>(nullptr, [this](QRect) { Changed(); });
+  canvas_->SetTarget([this]() -> QImage * {
+    if (picture_.Empty() && width_ > 0 && height_ > 0) {
+      QImage blank(width_, height_, QImage::Format_RGB32);
+      blank.fill(Qt::white);
+      picture_.SetImage(blank);
+    }
+    return &picture_.EditImage();
+  });
 }
 TImage::~TImage() = default;
 
@@ -125,10 +132,6 @@ void TImage::AssignPicture(const TPicture &p) {
   picture_.Assign(p);
   pictureChanged();
 }
-void TImage::Repaint() {
-  canvas_->Wipe();
-  TControl::Repaint();
-}
 void TImage::Paint(QPainter &p) {
   if (!picture_.Empty()) {
     if (Stretch)
@@ -138,7 +141,6 @@ void TImage::Paint(QPainter &p) {
     else
       p.drawImage(0, 0, picture_.Image());
   }
-  canvas_->Paint(p);
 }
 
 // ---------------------------------------------------------------- TGauge

@@ -20,6 +20,7 @@ public:
 
 private:
   void adjust();
+  CaptionLayout layout_;
 };
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
@@ -56,8 +57,8 @@ public:
   bool AutoSize = false;
   bool Stretch = false;
   bool Center = false;
+  // Draws into the picture (a white one of the image's size when it has none), which keeps it.
   TCanvas &Canvas() { return *canvas_; }
-  void Repaint() override;
   void Paint(QPainter &p) override;
 
 private:

@@ -105,7 +105,7 @@ void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, c
   flush();
 }
 
-QRect CanvasOp::Bounds() const {
+QRect CanvasOp::ComputeBounds() const {
   switch (kind) {
   case Rectangle:
   case FillRect:
@@ -132,33 +132,56 @@ void TCanvas::add(CanvasOp op) {
   op.pen = Pen;
   op.brush = Brush;
   op.font = Font;
+  if (target_) {
+    // Into the picture: kept by it whatever happens to the window.
+    if (QImage *img = target_(); img && !img->isNull()) {
+      if (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32)
+        *img = img->convertToFormat(QImage::Format_RGB32);
+      QPainter p(img);
+      PaintOp(p, op);
+    }
+    op.bounds = op.ComputeBounds();
+    QRect b = op.bounds;
+    ops_.push_back(std::move(op));
+    if (changed_) changed_(b);
+    return;
+  }
   // Drawing on a hidden window is lost, as on the original screen.
   if (canDraw_ && !canDraw_()) return;
-  QRect b = op.Bounds();
+  op.bounds = op.ComputeBounds();
+  QRect b = op.bounds;
+  // A windowed child over the spot took the pixels when this was drawn.
+  if (covered_ && !transient_) {
+    QRegion hidden = covered_().intersected(b);
+    if (!hidden.isEmpty()) {
+      if (QRegion(b).subtracted(hidden).isEmpty()) return;
+      op.erased = hidden;
+    }
+  }
   ops_.push_back(std::move(op));
   if (changed_ && !transient_) changed_(b);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  CanvasOp op{CanvasOp::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}};
+  CanvasOp op{CanvasOp::Rectangle, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}, {}};
   add(std::move(op));
 }
-void TCanvas::FillRect(const QRect &r) { add(CanvasOp{CanvasOp::FillRect, r, {}, {}, {}, {}, {}, {}, {}}); }
+void TCanvas::FillRect(const QRect &r) { add(CanvasOp{CanvasOp::FillRect, r, {}, {}, {}, {}, {}, {}, {}, {}}); }
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  add(CanvasOp{CanvasOp::Ellipse, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}});
+  add(CanvasOp{CanvasOp::Ellipse, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), {}, {}, {}, {}, {}, {}, {}, {}});
 }
 void TCanvas::Polyline(const std::vector<QPoint> &points) {
   if (points.empty()) return;
-  add(CanvasOp{CanvasOp::Polyline, {}, points, {}, {}, {}, {}, {}, {}});
+  add(CanvasOp{CanvasOp::Polyline, {}, points, {}, {}, {}, {}, {}, {}, {}});
   penPos_ = points.back();
 }
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 void TCanvas::LineTo(int x, int y) {
-  add(CanvasOp{CanvasOp::LineTo, {}, {penPos_, QPoint(x, y)}, {}, {}, {}, {}, {}, {}});
+  add(CanvasOp{CanvasOp::LineTo, {}, {penPos_, QPoint(x, y)}, {}, {}, {}, {}, {}, {}, {}});
   penPos_ = QPoint(x, y);
 }
 void TCanvas::TextOut(int x, int y, const std::string &text) {
-  add(CanvasOp{CanvasOp::TextOut, {}, {}, QPoint(x, y), text, {}, {}, {}, {}});
+  add(CanvasOp{CanvasOp::TextOut, {}, {}, QPoint(x, y), text, {}, {}, {}, {}, {}});
 }
 int TCanvas::TextWidth(const std::string &text) const { return AnsiTextWidth(text, Font); }
 int TCanvas::TextHeight(const std::string &) const { return QFontMetrics(Font.ToQFont()).height(); }
@@ -189,23 +212,25 @@ void TCanvas::Wipe(const QRect &area) {
 
 void TCanvas::PaintOp(QPainter &p, const CanvasOp &op) {
   p.save();
-  if (!op.erased.isEmpty()) p.setClipRegion(QRegion(op.Bounds()).subtracted(op.erased));
+  if (!op.erased.isEmpty()) p.setClipRegion(QRegion(op.Bounds()).subtracted(op.erased), Qt::IntersectClip);
   QPen pen(ToQColor(op.pen.Color));
-  pen.setWidth(op.pen.Width);
+  pen.setWidth(op.pen.Width > 1 ? op.pen.Width : 0);  // one pixel: the cheap cosmetic pen
   pen.setJoinStyle(Qt::MiterJoin);
   QBrush brush = op.brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(op.brush.Color));
   switch (op.kind) {
   case CanvasOp::Rectangle: {
-    // GDI: the pen is drawn inside the rectangle whose right and bottom edges are excluded.
+    // GDI: the outline runs along the rectangle whose right and bottom edges are excluded; a
+    // wide pen is centred on it (an even width leans up and left).
     QRect r = op.rect;
     if (op.brush.Style != bsClear) p.fillRect(r, brush);
     if (op.pen.Width > 0) {
-      int w = op.pen.Width;
+      int w = op.pen.Width, in = w / 2;
+      QRect o = r.adjusted(-in, -in, w - 1 - in, w - 1 - in);
       QColor c = ToQColor(op.pen.Color);
-      p.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
-      p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), c);
-      p.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
-      p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), c);
+      p.fillRect(QRect(o.left(), o.top(), o.width(), w), c);
+      p.fillRect(QRect(o.left(), o.bottom() - w + 1, o.width(), w), c);
+      p.fillRect(QRect(o.left(), o.top(), w, o.height()), c);
+      p.fillRect(QRect(o.right() - w + 1, o.top(), w, o.height()), c);
     }
     break;
   }
@@ -248,7 +273,14 @@ void TCanvas::PaintTransient(QPainter &p, const std::function<void()> &draw) {
 }
 
 void TCanvas::Paint(QPainter &p) const {
+  if (target_) return;  // the picture holds it
   for (const auto &op : ops_) PaintOp(p, op);
+}
+
+void TCanvas::Paint(QPainter &p, const QRegion &area) const {
+  if (target_) return;
+  for (const auto &op : ops_)
+    if (area.intersects(op.Bounds())) PaintOp(p, op);
 }
 
 void TPicture::LoadFromFile(const std::string &fileName) {

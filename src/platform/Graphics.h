@@ -79,12 +79,16 @@ struct CanvasOp {
   TPen pen;
   TBrush brush;
   TFont font;
-  QRegion erased;              // parts wiped since it was drawn
-  QRect Bounds() const;
+  QRegion erased;              // parts wiped since it was drawn, or hidden when it was drawn
+  QRect bounds;                // kept at drawing time; see Bounds()
+  // The pixels the call can touch: the kept bounds, or computed when none were kept.
+  QRect Bounds() const { return bounds.isNull() ? ComputeBounds() : bounds; }
+  QRect ComputeBounds() const;
 };
 
 // The canvas layer: drawing is recorded, shown over the graphic controls of its owner and wiped
 // by explicit repaints. It is not a bitmap: window-system exposes replay it, a wipe removes it.
+// A canvas given a picture instead draws straight into it and keeps only a log of its calls.
 class TCanvas {
 public:
   TPen Pen;
@@ -108,6 +112,12 @@ public:
   void Wipe(const QRect &area);    // what lies in area
   const std::vector<CanvasOp> &Ops() const { return ops_; }
   void Paint(QPainter &p) const;   // replay
+  void Paint(QPainter &p, const QRegion &area) const;  // replay what meets area
+  // Where windowed children cover the owner now: drawing there is clipped as it is drawn.
+  void SetCoveredArea(std::function<QRegion()> covered) { covered_ = std::move(covered); }
+  // Draws into the picture that target gives (made when the call first draws), not a layer.
+  void SetTarget(std::function<QImage *()> target) { target_ = std::move(target); }
+  bool DrawsIntoPicture() const { return bool(target_); }
   // Drawing done by a paint handler belongs to that one paint: it is shown and then dropped,
   // since the handler draws it again at the next paint.
   void PaintTransient(QPainter &p, const std::function<void()> &draw);
@@ -120,6 +130,8 @@ private:
   QPoint penPos_;
   std::function<bool()> canDraw_;
   std::function<void(QRect)> changed_;
+  std::function<QRegion()> covered_;
+  std::function<QImage *()> target_;
 };
 
 // Draws text as the original did: fixed-pitch faces one character per cell so the pitch is
@@ -143,6 +155,7 @@ public:
   int Height() const { return image_.height(); }
   const QImage &Image() const { return image_; }
   void SetImage(const QImage &img) { image_ = img; }
+  QImage &EditImage() { return image_; }  // for drawing into it
 
 private:
   QImage image_;

@@ -136,3 +136,168 @@ TEST_F(CanvasTest, PaintHandlerDrawingShowsInThatPaintAndIsNotKept) {
   EXPECT_GE(paints, 2);
   EXPECT_TRUE(form->Canvas().Ops().empty()) << "nothing piles up between paints";
 }
+
+TEST_F(CanvasTest, DrawingUnderAWindowedChildStaysHiddenWhenTheChildGoes) {
+  TCanvas &c = form->Canvas();
+  c.Pen = {clRed, 1};
+  c.Brush = {clRed, bsSolid};
+  c.Rectangle(220, 20, 240, 40);  // wholly under the panel: nothing of it is kept
+  c.Rectangle(280, 20, 320, 40);  // half under the panel's right edge (x 300)
+  EXPECT_EQ(c.Ops().size(), 1u);
+  panel->Hide();
+  EXPECT_EQ(PixelAt(230, 30), ToQColor(clBlue)) << "the panel hid it when it was drawn";
+  EXPECT_EQ(PixelAt(290, 30), ToQColor(clBlue));
+  EXPECT_EQ(PixelAt(310, 30), ToQColor(clRed)) << "the part beside the panel stays";
+  // Drawing made before the panel came back is gone where the panel uncovers its spot again.
+  panel->Show();
+  c.Rectangle(150, 100, 170, 120);
+  panel->SetBounds(140, 90, 40, 40);
+  panel->SetLeft(300);
+  EXPECT_EQ(PixelAt(160, 110), ToQColor(clBlue)) << "moving a windowed child uncovers a repainted spot";
+}
+
+TEST_F(CanvasTest, ChangesThatRepaintAGraphicControlWipeTheDrawingOverIt) {
+  auto *shape = new TShape(form, "Shape1");
+  shape->SetBounds(20, 100, 60, 40);
+  auto *label = new TLabel(form, "Label1");
+  label->SetAutoSize(false);
+  label->SetBounds(100, 100, 60, 20);
+  label->SetCaption("one");
+  struct Case {
+    const char *change;
+    QRect over;
+    std::function<void()> apply;
+  } cases[] = {
+      {"a shape's brush", shape->BoundsRect(), [&] { shape->SetBrush({clAqua, bsSolid}); }},
+      {"a new picture", image->BoundsRect(), [&] {
+         TPicture p;
+         p.SetImage(QImage(100, 50, QImage::Format_RGB32));
+         image->AssignPicture(p);
+       }},
+      {"a label's caption", label->BoundsRect(), [&] { label->SetCaption("two"); }},
+      {"a hidden label", label->BoundsRect(), [&] { label->Hide(); }},
+  };
+  TCanvas &c = form->Canvas();
+  c.Brush = {clRed, bsSolid};
+  for (const Case &k : cases) {
+    c.Rectangle(k.over.left() + 2, k.over.top() + 2, k.over.left() + 12, k.over.top() + 12);
+    c.Rectangle(150, 200, 160, 210);  // elsewhere
+    ASSERT_EQ(c.Ops().size(), 2u) << k.change;
+    k.apply();
+    ASSERT_EQ(c.Ops().size(), 1u) << k.change << " wipes the drawing over the control";
+    EXPECT_EQ(c.Ops()[0].rect.topLeft(), QPoint(150, 200)) << k.change << " leaves the rest";
+    form->Repaint();
+  }
+}
+
+TEST_F(CanvasTest, DrawingWhileTheShowHandlerRunsIsLost) {
+  auto *f = new TForm("Form2");
+  Application.Register(f);
+  f->SetBounds(0, 0, 200, 150);
+  f->OnShow = [f] { f->Canvas().Rectangle(10, 10, 20, 20); };
+  f->Show();
+  EXPECT_TRUE(f->Canvas().Ops().empty());
+  f->Canvas().Rectangle(10, 10, 20, 20);
+  EXPECT_EQ(f->Canvas().Ops().size(), 1u) << "once shown, drawing is kept";
+}
+
+TEST_F(CanvasTest, AnImageCanvasDrawsIntoItsPictureAndKeepsIt) {
+  auto pictureAt = [&](int x, int y) { return image->Picture().Image().pixelColor(x, y); };
+  image->Canvas().Brush = {clRed, bsSolid};
+  image->Canvas().Pen = {clRed, 1};
+  image->Canvas().Rectangle(5, 5, 15, 15);
+  EXPECT_EQ(pictureAt(10, 10), ToQColor(clRed)) << "in the picture itself";
+  image->Repaint();
+  form->Repaint();
+  EXPECT_EQ(PixelAt(20, 20), ToQColor(clRed)) << "kept across repaints (image at 10,10)";
+  form->Hide();
+  image->Canvas().Rectangle(30, 5, 40, 15);
+  form->Show();
+  EXPECT_EQ(PixelAt(45, 20), ToQColor(clRed)) << "drawing while hidden is kept too";
+  // An image without a picture gets a white one of its size at the first drawing.
+  auto *blank = new TImage(form, "Image2");
+  blank->SetBounds(10, 100, 40, 30);
+  blank->Canvas().Pen = {clBlack, 1};
+  blank->Canvas().Brush = {clBlack, bsSolid};
+  blank->Canvas().Rectangle(0, 0, 10, 10);
+  ASSERT_EQ(blank->Picture().Width(), 40);
+  ASSERT_EQ(blank->Picture().Height(), 30);
+  EXPECT_EQ(PixelAt(15, 105), ToQColor(clBlack));
+  EXPECT_EQ(PixelAt(30, 120), Qt::white);
+}
+
+TEST_F(CanvasTest, APaintReplaysOnlyWhatMeetsThePaintedArea) {
+  TCanvas &c = form->Canvas();
+  c.Brush = {clRed, bsSolid};
+  c.Pen = {clRed, 1};
+  c.Rectangle(150, 100, 170, 120);
+  c.Rectangle(20, 200, 40, 220);
+  auto *label = new TLabel(form, "Label1");
+  label->SetAutoSize(false);
+  label->SetBounds(20, 240, 60, 20);
+  label->SetColor(clYellow);
+  // An unclipped painter shows what the paint draws, not only what the screen keeps.
+  QImage shot(400, 300, QImage::Format_RGB32);
+  shot.fill(Qt::black);
+  QPainter p(&shot);
+  form->PaintClient(p, QRegion(145, 95, 10, 10));
+  p.end();
+  EXPECT_EQ(shot.pixelColor(160, 110), ToQColor(clRed)) << "the primitive in the area";
+  EXPECT_NE(shot.pixelColor(30, 210), ToQColor(clRed)) << "a primitive outside it is not replayed";
+  EXPECT_NE(shot.pixelColor(30, 250), ToQColor(clYellow)) << "nor a control outside it";
+  EXPECT_EQ(c.Ops()[0].bounds, c.Ops()[0].ComputeBounds()) << "bounds are kept with each primitive";
+}
+
+TEST_F(CanvasTest, AWidePenIsCentredOnTheRectanglesOutline) {
+  TCanvas &c = form->Canvas();
+  c.Pen = {clRed, 3};
+  c.Brush = {clYellow, bsSolid};
+  c.Rectangle(140, 100, 160, 120);  // the outline runs along x 140 and 159, y 100 and 119
+  struct Case {
+    int x, y;
+    TColor colour;
+  } cases[] = {
+      {138, 110, clBlue}, {139, 110, clRed},   {141, 110, clRed},   {142, 110, clYellow},
+      {157, 110, clYellow}, {158, 110, clRed}, {160, 110, clRed},   {161, 110, clBlue},
+      {150, 99, clRed},   {150, 102, clYellow}, {150, 120, clRed},  {150, 121, clBlue},
+  };
+  for (const Case &k : cases) EXPECT_EQ(PixelAt(k.x, k.y), ToQColor(k.colour)) << k.x << "," << k.y;
+}
+
+TEST_F(CanvasTest, TheCursorMarkShowsAsABoxInLabelsAndPanels) {
+  auto *label = new TLabel(form, "Label1");
+  label->SetColor(clWhite);
+  label->SetFont(FontOf("Courier New", 20, 0, clBlack));
+  label->SetAutoSize(false);
+  label->SetBounds(20, 100, 60, 24);
+  label->SetCaption("\x7f");
+  panel->SetFont(FontOf("Arial", 20, 0, clBlack));
+  panel->SetColor(clWhite);
+  panel->SetAlignment(taLeftJustify);
+  panel->SetCaption("\x7f");
+  auto dark = [&](QRect r) {
+    int n = 0;
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y) n += PixelAt(x, y).lightness() < 60;
+    return n;
+  };
+  EXPECT_GT(dark(QRect(20, 100, 20, 24)), 40) << "label";
+  EXPECT_GT(dark(QRect(200, 10, 24, 50)), 40) << "panel";
+}
+
+TEST_F(CanvasTest, ThePaintHandlerRunsForTheFormsOwnAreaNotForAWindowedChildsRepaint) {
+  auto *bar = new TScrollBar(form, "ScrollBar1");
+  bar->SetBounds(20, 150, 200, 20);
+  int paints = 0;
+  form->OnPaint = [&] { ++paints; };
+  form->Container()->repaint();
+  ASSERT_GE(paints, 1);
+  paints = 0;
+  for (int pos = 10; pos <= 50; pos += 10) {
+    bar->SetPosition(pos);
+    bar->Widget()->repaint();
+  }
+  EXPECT_EQ(paints, 0) << "the scroll bar's repaints are its own";
+  form->Container()->repaint(QRect(0, 0, 10, 10));
+  EXPECT_EQ(paints, 1);
+}
