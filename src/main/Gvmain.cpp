@@ -14,6 +14,7 @@ TGVmainForm::TGVmainForm() : TForm("GVmainForm") {
   // original window is first sized.
   BuildMenu();
   BuildLayout();
+  BuildLinesPanel();
   SecondsTimer = NewTimer(1000, true, [this] { SecondsTimerTimer(); });
   BeginnersTimer = NewTimer(500, false, [this] { BeginnersTimerTimer(); });
   GreenArrowFlashTimer = NewTimer(400, false, [this] { GreenArrowFlashTimerTimer(); });

@@ -29,7 +29,7 @@ public:
   void AppOnActivate();  // published, bound to no event
 
   // The drills' key routines; each acts only while its own mode is on.
-  void LinesKeyPress(char &Key);
+  void LinesKeyPress(char &Key);  // GvmainLines.cpp
   void BeginnersKeyPress(char &Key);
   // Timer handlers of the drill and the hand animation.
   void BeginnersTimerTimer();
@@ -142,6 +142,23 @@ public:
   void ShowBestTime();
   void ShowSeriesResults();
 
+  // ---- Intermediate lines drill (GvmainLines.cpp) ----------------------------------------------
+  void ShowLetterCombinationCaptions();
+  void ShowLineNumberCaptions();
+  void StartLinesMode();
+  bool OpenLinesFile();  // false: the file is missing and the program is closing
+  void ReportMissingFile(const std::string &Name);
+  bool LoadSelectedLine();  // false: the file is gone and the program is closing
+  void ReadNextLine();
+  void SyncLineButton();
+  void UpdateBestWpm();
+  void ShowAccuracy();
+  void LineButtonClick(int n);  // SpeedButton1Click .. SpeedButton29Click
+  void TabSet1Change(int NewTab);
+  void TabSet1Click();
+  TSpeedButton *LineButton(int n) const { return lineButtons_.at(std::size_t(n - 1)); }
+  TextFile LinesFile;
+
   // ---- Keyboard guide, pictures and the colour panel (GvmainGuide.cpp) -------------------------
   void SeeAllKeysButtonClick();
   void HideKeysButtonClick();
@@ -230,6 +247,11 @@ public:
   TPanel *Panel17;
   TLabel *Label169, *Label161, *Label170, *Label171, *Label172, *Label173, *Label174;
   TPanel *Panel20, *Panel22;
+  // The lines drill's rows, its line buttons on two sets and their tabs (GvmainLines.cpp).
+  TLabel *Label175, *Label176, *Label177, *Label178, *Label179, *Label180, *Label181, *Label182;
+  TPanel *Panel18, *Panel19;
+  TLabel *Label183, *Label184;
+  TTabSet *TabSet1;
 
   // The keyboard picture and the side buttons.
   TImage *Image1;
@@ -280,6 +302,16 @@ public:
 
 private:
   void BuildLayout();
+  void BuildLinesPanel();
+  // The lines drill's steps shared by its cases.
+  void ArmLineGuide();
+  void ShowSetOne();
+  void ReturnLineToIdle();
+  void ShowLineStatistics();
+  void LeaveLinesMode();
+  bool ReadLine(ShortString<60> &line);  // the next non-empty line; false at the end
+  std::array<TSpeedButton *, 29> lineButtons_{};
+  std::vector<bool> lineMisses_;  // per typed position of the line: typed wrong
   void BuildColourPanel();
   void BindDrillHandlers();
   // The next target after Key, its hint and the armed hand timer.

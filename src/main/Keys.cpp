@@ -21,9 +21,6 @@ void PlaceBox(const DrillKey &key) {
   Guide.KeyLabelX = p.LabelX;
   Guide.KeyLabelY = p.LabelY;
 }
-
-// The punctuation a text line's routine boxes by its own key; ';' and ':' share the semicolon's.
-constexpr std::string_view LineRoutineChars = "!()-'?\",.";
 }  // namespace
 
 int KeyNumberOfChar(char c) {
@@ -68,7 +65,8 @@ void SetKeyBoxForChar() {
   } else if (c == ';' || c == ':') {
     SetKeyBoxSemicolon();
     if (c == ':') Guide.LeftShiftNeeded = true;
-  } else if (c != 0 && LineRoutineChars.find(c) != std::string_view::npos) {
+  } else {
+    // Digits and every other symbol box their own key, so the box always matches the hand.
     SetKeyBox(KeyNumberOfChar(c));
   }
 }

@@ -179,8 +179,9 @@ inline void SetKeyBoxApostrophe() { SetKeyBox(35); }
 inline void SetKeyBoxQuestion() { SetKeyBox(36); }
 inline void SetKeyBoxQuote() { SetKeyBox(37); }
 
-// The box, caption and Shift flag for TargetChar as a character of a text line. Characters
-// without a routine (digits, most symbols, controls) leave the previous target's state alone.
+// The box, caption and Shift flag for TargetChar as a character of a text line: every one of
+// the 68 keys, the Spacebar and the capitals. Characters without a key (Enter, controls, bytes
+// above '~') leave the previous target's state alone.
 void SetKeyBoxForChar();
 // LeftHandFlag/RightHandFlag for TargetChar; characters outside space..'~' change nothing.
 void SelectHandForKey();

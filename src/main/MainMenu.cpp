@@ -148,8 +148,7 @@ void TGVmainForm::VisitMyWebSite1Click() {
 void TGVmainForm::ExitGorvane1Click() { Close(); }
 
 // ---- Beginners and Intermediate items ------------------------------------------
-// They set the title and their flag; the beginners' drill then starts. The lines drill starts
-// once it is written.
+// They set the title and their flag; then the drill starts.
 
 void TGVmainForm::BeginnersMenuItemClick(int mode) {
   struct Mode {
@@ -176,13 +175,28 @@ void TGVmainForm::BeginnersMenuItemClick(int mode) {
 
 void TGVmainForm::CommonWordcombinations1Click() {
   Gv.UseLetterCombinations = true;
+  Label183->SetCaption("Letter combinations");
+  Label184->SetCaption("Letter combinations");
   Label169->SetCaption("Intermediate: Letter Combinations");
+  ShowLetterCombinationCaptions();
+  ArrangeLinesModeButtons();
+  StartLinesMode();
 }
 void TGVmainForm::Easyphrases1Click() {
   Gv.UsePhrases = true;
+  Label183->SetCaption("Line number of text");
+  Label184->SetCaption("Line number of text");
   Label169->SetCaption("Intermediate: Phrases and Clauses");
+  ShowLineNumberCaptions();
+  ArrangeLinesModeButtons();
+  StartLinesMode();
 }
 void TGVmainForm::PhrasesPunctuationClick() {
   Gv.UseShortSentences = true;
+  Label183->SetCaption("Line number of text");
+  Label184->SetCaption("Line number of text");
   Label169->SetCaption("Intermediate: Short Sentences");
+  ShowLineNumberCaptions();
+  ArrangeLinesModeButtons();
+  StartLinesMode();
 }

@@ -5,6 +5,7 @@
 
 #include "main/ChartRecords.h"
 #include "platform/Graphics.h"
+#include "platform/Real.h"
 #include "platform/RunTime.h"
 
 // The text the name box shows when no name is typed and the mark of a free slot.
@@ -74,6 +75,12 @@ struct MainState {
   // ---- Lines drill ---------------------------------------------------------------
   bool UseLetterCombinations = false, UsePhrases = false, UseShortSentences = false;
   bool WaitingForEnter = false;  // the line is typed and waits for Enter
+  ShortString<60> CurrentLine;
+  std::int16_t LineNumber = 0;  // 1..116
+  bool LineFresh = false;       // the shown line was just chosen and its typing has not begun
+  std::int16_t LinePos = 0;     // 1 + the positions typed
+  Real ElapsedMinutes, RawWpm;  // RawWpm lasts for the run
+  std::int16_t LastWpm = 0, BestWpm = 0;
 
   // ---- Advanced window and lessons choices ------------------------------
   bool AdvPhrasesAndClauses = false, AdvEasySentences = false, AdvNormalSentences = false,

@@ -214,10 +214,8 @@ TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   EXPECT_TRUE(Gv.WordSweepOpen);
   f.LearnNumericKeypad1->Click();
   EXPECT_TRUE(Gv.KeypadActive);
-  f.Easyphrases1->Click();
-  EXPECT_TRUE(Gv.UsePhrases);
-  EXPECT_EQ(f.Label169->Caption(), "Intermediate: Phrases and Clauses");
-  // The window stays as it was: no section window exists yet.
+  // The Intermediate items start the lines drill (its own tests). The window stays as it was:
+  // no section window exists yet.
   EXPECT_TRUE(f.Visible());
   EXPECT_TRUE(f.Lessons1->Enabled());
   EXPECT_TRUE(dialogs_.empty());

@@ -77,15 +77,39 @@ TEST_F(KeysTest, TextLineCharactersBoxTheirKeyInEitherLayout) {
   }
 }
 
-TEST_F(KeysTest, CharactersWithoutARoutineLeaveEveryFieldAlone) {
+// Every character a line can hold boxes the key its hand is drawn to: digits and symbols too.
+TEST_F(KeysTest, EveryPrintableCharacterBoxesItsOwnKey) {
+  for (bool small : {false, true}) {
+    Gv.Small640Layout = small;
+    for (int code = '!'; code <= '~'; ++code) {
+      const char c = char(code);
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':') continue;  // the table above
+      SCOPED_TRACE(std::string("target '") + c + (small ? "' small" : "' large"));
+      Reset();
+      Gv.Small640Layout = small;
+      Target('q');  // a previous target whose box must not stay
+      Guide.LeftShiftNeeded = Guide.RightShiftNeeded = false;
+      Target(c);
+      const DrillKey &key = DrillKeys[std::size_t(KeyNumberOfChar(c) - 1)];
+      const KeyPlace &p = key.Place(small);
+      const RowSpan &row = RowOf(key.Row, small);
+      EXPECT_EQ(GuideBox(), Corners(p.BoxLeft, row.Top, p.BoxRight, row.Bottom));
+      EXPECT_EQ(QPoint(Guide.KeyLabelX, Guide.KeyLabelY), QPoint(p.LabelX, p.LabelY));
+      EXPECT_EQ(Guide.KeyLabel, std::string(1, c));
+      EXPECT_EQ(Guide.LeftShiftNeeded, key.Shift == ShiftSide::Left);
+      EXPECT_EQ(Guide.RightShiftNeeded, key.Shift == ShiftSide::Right);
+    }
+  }
+}
+
+TEST_F(KeysTest, CharactersWithoutAKeyLeaveEveryFieldAlone) {
   for (bool small : {false, true}) {
     Gv.Small640Layout = small;
     Guide = GuideState{};
     Target('Q');
     Guide.LeftHandFlag = true;
     Guide.HandX = 11;
-    for (char c : {'7', '#', '{', '0', '&', '/', '<', '=', '[', '\\', '^', '_', '`', '@', '|', '~', '\r', '\0',
-                   char(127), char(0xE9)}) {
+    for (char c : {'\r', '\0', '\t', '\b', char(27), char(127), char(0xE9), char(0xA0)}) {
       SCOPED_TRACE(int(static_cast<unsigned char>(c)));
       GuideState before = Guide;
       before.TargetChar = c;
