@@ -41,14 +41,6 @@ const char *LinesFileName() {
 
 // The rows of Panel17: caption, text row and its letter colour.
 constexpr int kCaptionLeft = 12, kRowLeft = 145, kRowWidth = 640, kRowTop = 64, kRowPitch = 24, kRowHeight = 23;
-
-void CloseQuietly(TextFile &f) {
-  if (!f.IsOpen()) return;
-  try {
-    f.Close();
-  } catch (const Exception &) {
-  }
-}
 }  // namespace
 
 // ---- The panel -----------------------------------------------------------------------------------
@@ -327,7 +319,7 @@ void TGVmainForm::LeaveLinesMode() {
   EnableMainMenus();
   DisableOptionButtons();
   ShowBeginnerButtons();
-  CloseQuietly(LinesFile);
+  LinesFile.CloseQuietly();
   GreenArrowFlashTimer->SetEnabled(false);
   SecondsTimer->SetEnabled(false);
   Gv.UsePhrases = Gv.UseLetterCombinations = Gv.UseShortSentences = false;

@@ -35,7 +35,9 @@ TEST(ExerciseFiles, EveryLineCanBeTypedAndFitsItsArea) {
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + l);
       EXPECT_FALSE(l.empty());
       EXPECT_LE(l.size(), 52u);
-      if (!l.empty()) EXPECT_NE(l[0], ' ');
+      if (!l.empty()) {
+        EXPECT_NE(l[0], ' ');
+      }
       EXPECT_EQ(l.find('&'), std::string::npos);
       for (char c : l) EXPECT_TRUE(c >= ' ' && c <= '~') << int(static_cast<unsigned char>(c));
     }
