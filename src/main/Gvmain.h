@@ -314,6 +314,8 @@ private:
   std::vector<bool> lineMisses_;  // per typed position of the line: typed wrong
   void BuildColourPanel();
   void BindDrillHandlers();
+  // The hand delay applied to BeginnersTimer, which then runs: the guide's first frame is due.
+  void StartGuideTimer();
   // The next target after Key, its hint and the armed hand timer.
   void PresentNextKey(char Key);
   // Escape outside a set.

@@ -336,11 +336,7 @@ void TGVmainForm::PresentNextKey(char Key) {
   if (auto hint = NextBeginnerKey(Key, modes, Gv.NoCapitals, Gv.CharsDone, Gv.UserName.view()))
     Label47->SetCaption(hint->Caption);
   ShowKeyToType();
-  if (HandDelayDlg)
-    ApplyHandDelay(*HandDelayDlg->ComboBox1, *BeginnersTimer);
-  else
-    BeginnersTimer->SetInterval(ApplyHandDelay(DefaultHandDelay).Interval);
-  BeginnersTimer->SetEnabled(true);
+  StartGuideTimer();
 }
 
 void TGVmainForm::LeaveBeginnersDrill() {

@@ -46,6 +46,14 @@ void TGVmainForm::BeginnersTimerTimer() {
   });
 }
 
+void TGVmainForm::StartGuideTimer() {
+  if (HandDelayDlg)
+    ApplyHandDelay(*HandDelayDlg->ComboBox1, *BeginnersTimer);
+  else
+    BeginnersTimer->SetInterval(ApplyHandDelay(DefaultHandDelay).Interval);
+  BeginnersTimer->SetEnabled(true);
+}
+
 void TGVmainForm::ButtonHandDelayClick() {
   // The result makes no difference: the combo's text as left counts from the next target on.
   if (HandDelayDlg) HandDelayDlg->ShowModal();

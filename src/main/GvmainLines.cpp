@@ -335,11 +335,7 @@ void TGVmainForm::ArmLineGuide() {
   Guide.HandStep = 1;
   SetKeyBoxForChar();
   SelectHandForKey();
-  if (HandDelayDlg)
-    ApplyHandDelay(*HandDelayDlg->ComboBox1, *BeginnersTimer);
-  else
-    BeginnersTimer->SetInterval(ApplyHandDelay(DefaultHandDelay).Interval);
-  BeginnersTimer->SetEnabled(true);
+  StartGuideTimer();
 }
 
 // Every way back to idle: after the last character (Enter not required), at Enter, at Escape.
