@@ -238,7 +238,6 @@ int ProgramStartup() {
     return 1;
   }
   Application.CreateForm(GVmainForm);
-  if (Gv.NamesFileFailed) return 0;  // "Name.dat" could not be made: the program ends
   Application.CreateForm(HandDelayDlg);
   return Application.Run();
 }

@@ -31,7 +31,6 @@ struct MainState {
   bool NamePromptPending = false;
   std::int32_t ElapsedSeconds = 0;
   ShortString<10> SecondsText;
-  bool NamesFileFailed = false;  // "Name.dat" could be neither opened nor created: the program ends
 
   // ---- Section flags (1 = open or active) -------------------------------------------------------
   bool DrillActive = false;

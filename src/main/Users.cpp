@@ -38,9 +38,7 @@ void TGVmainForm::ReadUserNamesFile() {
   }
   if (f.Rewrite() != 0) {
     Application.MessageDlg("The file \"name.dat\" could not be made. Click OK to terminate GV.", mtError, mbOK);
-    Gv.NamesFileFailed = true;
-    Application.Terminate(0);
-    return;
+    Halt(0);
   }
   for (int k = 1; k <= 4; ++k) Gv.UserNames[k] = kFreeSlot;
   std::array<std::uint8_t, kNameRecordSize> record{};

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/Files.h"
 #include "platform/Forms.h"
@@ -143,6 +144,13 @@ protected:
       owner_->UserRelease();
       return;
     }
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: owner_->ArrowTo(-1); return;
+    case Qt::Key_Down:
+    case Qt::Key_Right: owner_->ArrowTo(1); return;
+    default: break;
+    }
     QRadioButton::keyPressEvent(e);
   }
   void keyReleaseEvent(QKeyEvent *e) override {
@@ -192,6 +200,20 @@ void TRadioButton::UserRelease() {
   SetChecked(true);
   Click();
 }
+void TRadioButton::ArrowTo(int step) {
+  // The group is the radio buttons of one parent; the arrows go round it, skipping what cannot
+  // take the focus.
+  if (!parent_) return;
+  std::vector<TRadioButton *> group;
+  for (auto *c : parent_->Controls())
+    if (auto *r = dynamic_cast<TRadioButton *>(c); r && (r == this || r->CanFocus())) group.push_back(r);
+  auto at = std::find(group.begin(), group.end(), this) - group.begin();
+  int n = int(group.size());
+  TRadioButton *next = group[std::size_t(((at + step) % n + n) % n)];
+  if (next == this) return;
+  next->UserClick();
+}
+
 void TRadioButton::UserClick() {
   UserPress();
   UserRelease();

@@ -56,6 +56,8 @@ public:
   void UserClick();
   void UserPress();
   void UserRelease();
+  // An arrow key: the next (1) or previous (-1) button of the group is reached as by a click.
+  void ArrowTo(int step);
   QRadioButton *Radio() const;
 
 protected:

@@ -376,7 +376,10 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 // The original lost the focus with a control that was hidden or disabled: the keys then went to
 // the form. Qt would pass the focus on to the next control and run its enter handler.
 void TWinControl::dropFocus() {
-  if (widget_ && !dynamic_cast<TForm *>(this) && Focused()) {
+  if (!widget_ || dynamic_cast<TForm *>(this)) return;
+  // The focus may be on this control or anywhere inside it (a panel holding a button).
+  QWidget *fw = widget_->window()->focusWidget();
+  if (fw && (fw == widget_ || widget_->isAncestorOf(fw))) {
     QWidget *window = widget_->window();
     window->setFocus(Qt::OtherFocusReason);
     if (window->focusWidget() != window) window->clearFocus();
@@ -435,6 +438,14 @@ bool TWinControl::Focused() const {
   return false;
 }
 bool TWinControl::CanFocus() const { return Showing() && enabled_; }
+
+bool TWinControl::TabStop() const { return widget_ && (widget_->focusPolicy() & Qt::TabFocus); }
+void TWinControl::SetTabStop(bool on) {
+  if (!widget_) return;
+  // Tab skips the control; a click or code still focuses it.
+  widget_->setFocusPolicy(on ? Qt::FocusPolicy(widget_->focusPolicy() | Qt::TabFocus)
+                             : Qt::FocusPolicy(widget_->focusPolicy() & ~Qt::TabFocus));
+}
 
 void TWinControl::Repaint() {
   // Everything drawn over this control is gone (an image's own drawing is its picture's).

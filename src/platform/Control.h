@@ -127,9 +127,12 @@ public:
   void SetEnabled(bool v) override;
   void SetFont(const TFont &f) override;
   void SetCursor(TCursor c) override;
-  void SetFocus();
+  virtual void SetFocus();
   bool Focused() const;
   bool CanFocus() const;
+  // Whether Tab stops at the control.
+  bool TabStop() const;
+  void SetTabStop(bool on);
   void Repaint() override;
   void Invalidate() override;
   void ChangeScale(int m, int d) override;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,9 +63,23 @@ protected:
     if (owner_ && !applying) owner_->ClientResized();
     Layout();
   }
+  void moveEvent(QMoveEvent *e) override {
+    QWidget::moveEvent(e);
+    if (!owner_ || applying) return;
+    // Moves the form asked for come back as events too; any other position is the user's (or
+    // the window manager's) and becomes the form's Left and Top.
+    auto mine = std::find(placed.begin(), placed.end(), pos());
+    if (mine != placed.end()) {
+      placed.erase(placed.begin(), mine + 1);
+      return;
+    }
+    placed.clear();
+    owner_->WindowMoved(pos());
+  }
 
 public:
   bool applying = false;
+  std::vector<QPoint> placed;  // positions set by the form whose move events are still to come
   // The form is gone; the window only waits for its own deletion.
   void Detach() { owner_ = nullptr; }
 
@@ -144,7 +159,11 @@ void TForm::applyGeometry() {
   } else {
     w->setFixedSize(s);
   }
-  w->move(left_, top_);
+  if (w->pos() != QPoint(left_, top_)) {
+    w->placed.push_back(QPoint(left_, top_));
+    if (w->placed.size() > 16) w->placed.erase(w->placed.begin());
+    w->move(left_, top_);
+  }
   w->Layout();
   w->applying = false;
 }
@@ -154,6 +173,11 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   TControl::SetBounds(left, top, width, height);
   applyGeometry();
   if (resized && OnResize) Application.Dispatch(OnResize);
+}
+
+void TForm::WindowMoved(QPoint at) {
+  left_ = at.x();
+  top_ = at.y();
 }
 
 void TForm::ClientResized() {
@@ -249,8 +273,15 @@ void TForm::BringToFront() {
 }
 
 void TForm::SetEnabled(bool v) {
+  // Input is refused by the application's event filter; the controls keep their look, as the
+  // original's did under a disabled window.
   TControl::SetEnabled(v);
-  widget_->setEnabled(v);
+}
+
+void TForm::SetFocus() {
+  if (!visible_ || released_) return;
+  widget_->raise();
+  widget_->activateWindow();
 }
 
 void TForm::SetModalResult(int r) { modalResult_ = r; }
@@ -264,9 +295,16 @@ int TForm::ShowModal() {
     hook(*this);
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
   } else {
+    NestedLoop nested;
     QEventLoop loop;
     while (modalResult_ == mrNone && !Application.Terminated() && !released_)
       loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  if (Application.Halted()) {
+    widget_->hide();
+    widget_->setWindowModality(Qt::NonModal);
+    modal_ = false;
+    throw EHalt{Application.ExitCode()};
   }
   int r = modalResult_;
   Hide();
@@ -281,7 +319,9 @@ void TForm::WindowCloseRequested() {
 }
 
 void TForm::Close() {
-  if (closing_ || released_) return;
+  // A form released earlier in the same handler still asks and runs its close handlers: the
+  // release only frees it once the handler is done.
+  if (closing_) return;
   if (modal_) {
     modalResult_ = mrCancel;
     return;
@@ -455,12 +495,44 @@ void TApplication::CloseOnEndSignals() {
 
 int TApplication::Run() {
   install();
+  if (halted_) return exitCode_;  // halted before the message loop: it never starts
   CloseOnEndSignals();
   PreloadBeep();
   terminated_ = false;
-  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  if (mainForm_ && !mainForm_->Visible()) Dispatch([this] { mainForm_->Show(); });
   if (terminated_) return exitCode_;
-  return QApplication::exec();
+  int code = QApplication::exec();
+  return halted_ ? exitCode_ : code;
+}
+
+void TApplication::Halt(int exitCode) {
+  if (!halted_) {
+    halted_ = true;
+    Terminate(exitCode);
+  }
+  throw EHalt{exitCode_};
+}
+
+void TApplication::HaltAfterClosingMainForm(int exitCode) {
+  if (mainForm_ && !halted_) {
+    TForm *m = mainForm_;
+    Dispatch([m] { m->Close(); });  // a failed save is shown; the program ends all the same
+  }
+  Halt(exitCode);
+}
+
+void TApplication::ResetRun() {
+  halted_ = false;
+  terminated_ = false;
+  exitCode_ = 0;
+  loopBase_ = 0;
+}
+
+NestedLoop::NestedLoop() : savedBase(Application.loopBase_) { Application.loopBase_ = Application.dispatchDepth_; }
+NestedLoop::~NestedLoop() { Application.loopBase_ = savedBase; }
+void NestedLoop::Leave() {
+  Application.loopBase_ = savedBase;
+  if (Application.halted_) throw EHalt{Application.exitCode_};
 }
 
 void TApplication::Terminate(int code) {
@@ -472,6 +544,8 @@ void TApplication::Terminate(int code) {
 
 void TApplication::Dispatch(const std::function<void()> &handler) {
   if (!handler) return;
+  if (halted_ && dispatchDepth_ > loopBase_) throw EHalt{exitCode_};  // the handler around is ending
+  if (halted_) return;  // nothing more runs once the program halted
   ++dispatchDepth_;
   try {
     handler();
@@ -479,6 +553,11 @@ void TApplication::Dispatch(const std::function<void()> &handler) {
     ShowException(e.Message());
   } catch (const std::exception &e) {
     ShowException(e.what());
+  } catch (const EHalt &) {
+    // Unwinds to the outermost handler of the running event loop; Qt's own loop is never
+    // crossed by it.
+    if (--dispatchDepth_ > loopBase_) throw;
+    return;
   }
   --dispatchDepth_;
 }
@@ -531,7 +610,13 @@ int TApplication::MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgB
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
-  switch (box.exec()) {
+  int answer;
+  {
+    NestedLoop nested;
+    answer = box.exec();
+    nested.Leave();
+  }
+  switch (answer) {
   case QMessageBox::Ok: return mrOk;
   case QMessageBox::Yes: return mrYes;
   case QMessageBox::No: return mrNo;
@@ -578,7 +663,11 @@ bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
   if (form->KeyPreview && form->OnKeyPress) {
     char key = ch;
     Dispatch([&] { form->OnKeyPress(key); });
-    if (key == 0) return true;
+    if (key == 0) {
+      // Swallowed as a character; a focused button still takes Space as its key and clicks
+      // on its release, which the character handler never sees.
+      return !(ch == ' ' && (dynamic_cast<TButton *>(focused) || dynamic_cast<TRadioButton *>(focused)));
+    }
     if (key != ch) {
       // The handler changed the key: the control gets the new one.
       QString text = FromAnsi(std::string(1, key));
@@ -619,6 +708,20 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event) {
   }
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel:
+  case QEvent::ContextMenu:
+  case QEvent::Shortcut:
+  case QEvent::ShortcutOverride:
+    if (auto *w = qobject_cast<QWidget *>(watched)) {
+      // A disabled form takes no input: its window and everything in it (menus included).
+      QWidget *top = w->window();
+      if (qobject_cast<QMenu *>(top) && top->parentWidget()) top = top->parentWidget()->window();
+      auto *form = top->property("gvControl").isValid() ? dynamic_cast<TForm *>(ControlOfWidget(top)) : nullptr;
+      if (form && !form->Enabled()) return true;
+    }
+    Scheduler::Instance().WakeIdle();
+    break;
   case QEvent::Paint:
   case QEvent::UpdateRequest:
   case QEvent::Timer:

@@ -53,6 +53,8 @@ public:
   void SetColor(TColor c) override;
   void SetVisible(bool v) override;
   void SetEnabled(bool v) override;
+  // Activates the form's window (the focus returns to its active control).
+  void SetFocus() override;
   void SetBorderStyle(TFormBorderStyle s);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderIcons(unsigned icons);
@@ -99,6 +101,7 @@ public:
   void WindowCloseRequested();
   void WindowActivated();
   void ClientResized();
+  void WindowMoved(QPoint at);
   void ScaleBy(int m, int d);
 
 protected:
@@ -139,6 +142,7 @@ public:
   // first form created is the main form.
   template <class T>
   void CreateForm(T *&global) {
+    if (halted_) return;  // the program is ending: nothing more is made
     global = new T();
     Register(global);
     global->Created();
@@ -154,6 +158,16 @@ public:
   void CloseOnEndSignals();
   void Terminate(int code = 0);
   bool Terminated() const { return terminated_; }
+  // Halt: the program ends at once. The running handler (and every handler it was called from)
+  // stops there, no close handler runs, no further form is created, and Run returns the code
+  // without starting the message loop or ends it.
+  [[noreturn]] void Halt(int exitCode = 0);
+  // The same after the main form's normal close (its close handlers run and save first).
+  [[noreturn]] void HaltAfterClosingMainForm(int exitCode = 0);
+  bool Halted() const { return halted_; }
+  int ExitCode() const { return exitCode_; }
+  // Tests: the next program run starts afresh (not halted, not terminated).
+  void ResetRun();
 
   // Runs a handler as an event would: a run-time error is shown in an error box and the
   // program goes on.
@@ -185,14 +199,34 @@ private:
   DialogHook dialogHook_;
   ModalHook modalHook_;
   bool terminated_ = false;
+  bool halted_ = false;
+  int loopBase_ = 0;  // the dispatch depth at which the innermost running event loop started
   bool installed_ = false;
   int exitCode_ = 0;
   QWidget *lastFocus_ = nullptr;
   int dispatchDepth_ = 0;
   bool resending_ = false;
   void install();
+  friend class TForm;
+  friend struct NestedLoop;
 };
 extern TApplication Application;
+
+// What Halt throws to leave the running handlers; not an Exception, so no handler catches it.
+struct EHalt {
+  int ExitCode;
+};
+// Halt(code) as the old run time spelled it.
+[[noreturn]] inline void Halt(int exitCode = 0) { Application.Halt(exitCode); }
+
+// An event loop run inside a handler (a modal form, a message box): a halt inside it ends the
+// loop and then goes on unwinding the handler that opened it.
+struct NestedLoop {
+  NestedLoop();
+  ~NestedLoop();
+  void Leave();  // after the loop: raises the halt again if one happened inside
+  int savedBase;
+};
 
 // Where a focused widget belongs.
 TWinControl *ControlOfWidget(QWidget *w);

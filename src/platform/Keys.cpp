@@ -5,16 +5,18 @@
 #include "platform/Files.h"
 
 char KeyCharOf(const QKeyEvent *e) {
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
   switch (e->key()) {
   case Qt::Key_Return:
-  case Qt::Key_Enter: return 13;
-  case Qt::Key_Backspace: return 8;
+  case Qt::Key_Enter: return ctrl ? 10 : 13;   // Ctrl+Enter is a line feed
+  case Qt::Key_Backspace: return ctrl ? 127 : 8;  // Ctrl+Backspace is the delete character
   case Qt::Key_Escape: return 27;
+  case Qt::Key_Delete:  // a key, not a character
   case Qt::Key_Tab:
   case Qt::Key_Backtab: return 0;  // moves the focus; no character
   default: break;
   }
-  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+  if (ctrl && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
     return char(e->key() - Qt::Key_A + 1);
   QString t = e->text();
   if (t.size() != 1) return 0;

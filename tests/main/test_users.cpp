@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, NamesFileThatCannotBeMadeEndsTheProgram) {
   ASSERT_EQ(dialogs_.size(), 1u);
   EXPECT_EQ(dialogs_[0].text, "The file \"name.dat\" could not be made. Click OK to terminate GV.");
   EXPECT_EQ(dialogs_[0].type, mtError);
-  EXPECT_TRUE(Gv.NamesFileFailed);
+  EXPECT_TRUE(Application.Halted());
   EXPECT_TRUE(Application.Terminated());
 }
 

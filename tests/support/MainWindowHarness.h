@@ -31,6 +31,7 @@ inline void ResetProgram() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Gv = MainState{};
   Guide = GuideState{};
+  Application.ResetRun();
 }
 
 struct RecordedDialog {

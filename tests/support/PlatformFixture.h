@@ -37,6 +37,7 @@ protected:
     for (TForm *f : std::vector<TForm *>(Application.Forms())) delete f;
     QCoreApplication::processEvents();
     Application.SetOnIdle({});
+    Application.ResetRun();
     Application.SetDialogHook({});
     Application.SetModalHook({});
     SetBeepHandler({});
