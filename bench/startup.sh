@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Start-up: from exec to the main window's first exposure, under a private X server, in a fresh
-# data directory, over several runs. Usage: bench/startup.sh [build dir] [runs]
+# Start-up: from exec to the first exposure of the main window, under a private X server, in a
+# fresh data directory, against a bare Qt 6 window (bench_bare_window) measured in the same run,
+# the two taking turns. Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
-total=0
-for i in $(seq "$runs"); do
+export QT_QPA_PLATFORM=xcb
+# Prints the milliseconds from exec to the first exposure of the program given.
+measure() {
+  local home log t0 t1 pid
   home=$(mktemp -d)
   log=$(mktemp)
   t0=$(date +%s%N)
-  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$build/gvtutor" >/dev/null 2>"$log" &
+  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$1" >/dev/null 2>"$log" &
   pid=$!
-  for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.01; done
+  for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.005; done
   t1=$(grep -m1 first-expose-ns "$log" | awk '{print $2}')
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$home" "$log"
-  ms=$(( (t1 - t0) / 1000000 ))
-  total=$((total + ms))
-  echo "run $i: $ms ms"
+  echo $(( (t1 - t0) / 1000000 ))
+}
+measure "$build/gvtutor" >/dev/null  # warm the caches for both
+measure "$build/bench/bench_bare_window" >/dev/null
+ours=() bare=()
+for i in $(seq "$runs"); do
+  ours+=("$(measure "$build/gvtutor")")
+  bare+=("$(measure "$build/bench/bench_bare_window")")
+  echo "run $i: program ${ours[-1]} ms, bare window ${bare[-1]} ms"
 done
-echo "start-up: $((total / runs)) ms on average over $runs runs"
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+m_ours=$(median "${ours[@]}")
+m_bare=$(median "${bare[@]}")
+awk -v o="$m_ours" -v b="$m_bare" 'BEGIN {printf "start-up: program %d ms, bare Qt 6 window %d ms (medians of the runs): %.2fx (target < 1.5x)\n", o, b, o / b}'

@@ -206,7 +206,7 @@ void TGVmainForm::ShowCorrectKey(char Key) {
   RedArrow->Hide();
   RedCross->Hide();
   GreenCheck->Show();
-  Image1->Repaint();
+  Image1->Invalidate();  // wipes the guide now; the picture repaints with the rest
   Increment(Gv.CharsDone);
 }
 
@@ -217,7 +217,7 @@ void TGVmainForm::ShowMissedKey(char Key) {
   RedArrow->Show();
   RedCross->Show();
   GreenCheck->Hide();
-  Image1->Repaint();
+  Image1->Invalidate();  // wipes the guide now; the picture repaints with the rest
   // The typed key as typed: a typed "&" shows as "&".
   BegByTypingLabel->SetCaption(CaptionForChar(Key));
   Increment(Gv.CharsDone);
@@ -493,7 +493,7 @@ void TGVmainForm::BeginnersKeyPress(char &Key) {
       RedCross->Show();
       GreenCheck->Hide();
       BegByTypingLabel->SetCaption(CaptionForChar(Key));
-      Image1->Repaint();
+      Image1->Invalidate();  // wipes the guide now; the picture repaints with the rest
       Increment(Gv.ErrorCount);
       RecordKeyStats(Key);
       Gv.MissedText = IntToStr(Gv.ErrorCount);
@@ -516,7 +516,7 @@ void TGVmainForm::BeginnersKeyPress(char &Key) {
       BegYouMissedLabel->SetCaption("");
       BegByTypingLabel->SetCaption("");
     }
-    Image1->Repaint();
+    Image1->Invalidate();  // wipes the guide now; the picture repaints with the rest
     Guide.TargetChar = kEnter;
     Guide.RightHandFlag = true;
     Guide.LeftHandFlag = false;

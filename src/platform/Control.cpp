@@ -316,6 +316,7 @@ TWinControl::TWinControl(TWinControl *parent, std::string name) : TControl(paren
         if (Container()) r.isNull() ? Container()->update() : Container()->update(r);
       });
   canvas_->SetCoveredArea([this] { return WindowedChildrenArea(); });
+  canvas_->SetArea([this] { return Container() ? Container()->rect() : QRect(); });
 }
 
 TWinControl::~TWinControl() {

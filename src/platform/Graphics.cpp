@@ -149,6 +149,10 @@ void TCanvas::add(CanvasOp op) {
   // Drawing on a hidden window is lost, as on the original screen.
   if (canDraw_ && !canDraw_()) return;
   op.bounds = op.ComputeBounds();
+  if (area_ && !transient_) {
+    op.bounds &= area_();
+    if (op.bounds.isEmpty()) return;
+  }
   QRect b = op.bounds;
   // A windowed child over the spot took the pixels when this was drawn.
   if (covered_ && !transient_) {

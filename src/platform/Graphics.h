@@ -113,8 +113,10 @@ public:
   const std::vector<CanvasOp> &Ops() const { return ops_; }
   void Paint(QPainter &p) const;   // replay
   void Paint(QPainter &p, const QRegion &area) const;  // replay what meets area
-  // Where windowed children cover the owner now: drawing there is clipped as it is drawn.
+  // Where windowed children cover the owner now, and the owner's area: drawing is clipped to
+  // what shows when it is drawn.
   void SetCoveredArea(std::function<QRegion()> covered) { covered_ = std::move(covered); }
+  void SetArea(std::function<QRect()> area) { area_ = std::move(area); }
   // Draws into the picture that target gives (made when the call first draws), not a layer.
   void SetTarget(std::function<QImage *()> target) { target_ = std::move(target); }
   bool DrawsIntoPicture() const { return bool(target_); }
@@ -131,6 +133,7 @@ private:
   std::function<bool()> canDraw_;
   std::function<void(QRect)> changed_;
   std::function<QRegion()> covered_;
+  std::function<QRect()> area_;
   std::function<QImage *()> target_;
 };
 

@@ -176,6 +176,7 @@ TEST_F(CanvasTest, ChangesThatRepaintAGraphicControlWipeTheDrawingOverIt) {
        }},
       {"a label's caption", label->BoundsRect(), [&] { label->SetCaption("two"); }},
       {"a hidden label", label->BoundsRect(), [&] { label->Hide(); }},
+      {"an invalidated image", image->BoundsRect(), [&] { image->Invalidate(); }},
   };
   TCanvas &c = form->Canvas();
   c.Brush = {clRed, bsSolid};
@@ -300,4 +301,41 @@ TEST_F(CanvasTest, ThePaintHandlerRunsForTheFormsOwnAreaNotForAWindowedChildsRep
   EXPECT_EQ(paints, 0) << "the scroll bar's repaints are its own";
   form->Container()->repaint(QRect(0, 0, 10, 10));
   EXPECT_EQ(paints, 1);
+}
+
+TEST_F(CanvasTest, DrawingIsKeptOnlyWhereTheClientAreaShowsIt) {
+  // A hand outline running off the bottom of the window over an image that reaches it: once the
+  // image repaints nothing of it is left to replay at every later paint.
+  image->SetBounds(10, 200, 100, 100);  // to the client area's bottom edge
+  TCanvas &c = form->Canvas();
+  c.Pen = {clNavy, 2};
+  c.Polyline({{20, 220}, {60, 299}, {90, 240}});
+  ASSERT_EQ(c.Ops().size(), 1u);
+  EXPECT_EQ(c.Ops()[0].Bounds().bottom(), form->Container()->height() - 1);
+  image->Repaint();
+  EXPECT_TRUE(c.Ops().empty());
+  c.Rectangle(500, 10, 520, 20);  // wholly outside
+  EXPECT_TRUE(c.Ops().empty());
+}
+
+TEST_F(CanvasTest, ALabelShowsItsNewCaptionAndFontAtOnce) {
+  auto *label = new TLabel(form, "Label1");
+  label->SetColor(clWhite);
+  label->SetFont(FontOf("Arial", 20, 0, clBlack));
+  label->SetAutoSize(false);
+  label->SetBounds(20, 100, 80, 24);
+  auto shot = [&] { return form->Container()->grab(label->BoundsRect()).toImage(); };
+  label->SetCaption("one");
+  const QImage one = shot();
+  label->SetCaption("two");
+  const QImage two = shot();
+  EXPECT_NE(one, two);
+  label->SetFontColor(clRed);
+  bool red = false;
+  const QImage redShot = shot();
+  for (int x = 0; x < redShot.width() && !red; ++x)
+    for (int y = 0; y < redShot.height() && !red; ++y) red = redShot.pixelColor(x, y) == ToQColor(clRed);
+  EXPECT_TRUE(red) << "a new font colour shows";
+  label->SetCaption("one");
+  EXPECT_NE(shot(), one) << "same text, new colour";
 }
