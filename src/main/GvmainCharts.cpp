@@ -51,7 +51,7 @@ public:
       : TLabel(parent, std::move(name)), bars_(std::move(bars)) {}
 
   void Paint(QPainter &p) override {
-    if (!Transparent) p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
+    if (!Transparent()) p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
     p.setFont(font_.ToQFont());
     p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
     std::size_t bar = 0;
@@ -199,7 +199,7 @@ void BuildChart(ChartView &v, TPanel *panel, TLabel *title, TLabel *&caption, co
   v.ThisSession = ChartButton(panel, design.thisName, 428, 100, "&This Session");
   v.LastSession = ChartButton(panel, design.lastName, 534, 100, "&Last Session");
   v.UsersName = BoxLabel(new TLabel(panel, design.usersName), 646, 8, 140, 22, "", kTitleFont, taCenter, clWhite, false);
-  v.UsersName->ShowAccelChar = false;  // the name as typed, "&" included
+  v.UsersName->SetShowAccelChar(false);  // the name as typed, "&" included
 
   // The plot: a white ground, a grid line every 30 pixels up to the plot top, the scales at both
   // sides of it and the scale's word written downwards at the left edge.

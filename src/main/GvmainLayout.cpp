@@ -203,7 +203,7 @@ void TGVmainForm::BuildLayout() {
   for (auto [image, mark] : marks) {
     TPicture picture;
     picture.SetImage(MarkPicture(mark, image->Width(), image->Height()));
-    image->Stretch = true;  // the 640 x 480 layout resizes the images
+    image->SetStretch(true);  // the 640 x 480 layout resizes the images
     image->AssignPicture(picture);
     image->SetVisible(false);
   }

@@ -74,7 +74,7 @@ void TGVmainForm::BuildLinesPanel() {
     l->SetBounds(kRowLeft, top, kRowWidth, kRowHeight);
     l->SetFont(FontOf("Courier New", 19, fsBold, r.colour));
     l->SetColor(clWhite);
-    l->ShowAccelChar = false;  // a line of the file is shown as it stands, "&" included
+    l->SetShowAccelChar(false);  // a line of the file is shown as it stands, "&" included
     l->SetCaption("");
     *r.row = l;
   }
@@ -115,9 +115,9 @@ void TGVmainForm::BuildLinesPanel() {
   TabSet1->SetFont(FontOf("MS Sans Serif", 13, fsBold));
   TabSet1->SetTabs({"Set one.", "Set two."});
   TabSet1->SetTabIndex(0);
-  // The tab set reports a user's switch once it has happened: the new tab is the current one.
-  TabSet1->OnChange = [this] {
-    TabSet1Change(TabSet1->TabIndex());
+  // A user's switch: TabSet1Change before it (it never refuses), TabSet1Click after.
+  TabSet1->OnChange = [this](int NewTab, bool &) { TabSet1Change(NewTab); };
+  TabSet1->OnClick = [this] {
     TabSet1Click();
     Panel17->SetFocus();
   };

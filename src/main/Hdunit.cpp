@@ -27,7 +27,7 @@ THandDelayDlg::THandDelayDlg() : TForm("HandDelayDlg") {
 
   ComboBox1 = new TComboBox(this, "ComboBox1", csDropDown);
   ComboBox1->SetBounds(60, 150, 199, 24);
-  ComboBox1->DropDownCount = 9;
+  ComboBox1->SetDropDownCount(9);
   ComboBox1->SetItems({"No Delay", "1 second delay", "2 seconds delay", "3 seconds delay", "4 seconds delay",
                        "5 seconds delay", "6 seconds delay", "7 seconds delay", "8 seconds delay"});
   ComboBox1->SetText("2 seconds delay");

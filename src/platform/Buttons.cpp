@@ -74,7 +74,7 @@ void TButton::SetCaption(const std::string &c) {
   Button()->setText(MnemonicText(c, true));
 }
 void TButton::SetDefault(bool d) {
-  Default = d;
+  default_ = d;
   Button()->setDefault(d);
 }
 void TButton::ApplyFont() {

@@ -23,7 +23,7 @@ private:
 class TButton : public TWinControl {
 public:
   TButton(TWinControl *parent, std::string name);
-  bool Default = false;
+  bool Default() const { return default_; }
   bool Cancel = false;
   int ModalResult = mrNone;
   void SetCaption(const std::string &c) override;
@@ -32,6 +32,9 @@ public:
 
 protected:
   void ApplyFont() override;
+
+private:
+  bool default_ = false;
 };
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel };

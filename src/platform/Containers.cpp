@@ -17,31 +17,38 @@ TPanel::TPanel(TWinControl *parent, std::string name) : TWinControl(parent, std:
   QWidget *pw = parent ? parent->Container() : nullptr;
   SetWidget(NewClientWidget(this, pw));
 }
+void TPanel::SetBorderWidth(int w) {
+  borderWidth_ = w;
+  Changed();
+}
+void TPanel::SetAlignment(TAlignment a) {
+  alignment_ = a;
+  Changed();
+}
 void TPanel::SetBevel(TBevelCut outer, TBevelCut inner, int width) {
-  BevelOuter = outer;
-  BevelInner = inner;
-  BevelWidth = width;
+  bevelOuter_ = outer;
+  bevelInner_ = inner;
+  bevelWidth_ = width;
   Changed();
   if (widget_) widget_->update();
 }
 void TPanel::PaintBackground(QPainter &p) {
   QRect r(0, 0, width_, height_);
   p.fillRect(r, ToQColor(color_));
-  DrawBevelFrame(p, r, BevelOuter, BevelWidth);
-  r.adjust(BevelOuter != bvNone ? BevelWidth : 0, BevelOuter != bvNone ? BevelWidth : 0,
-           BevelOuter != bvNone ? -BevelWidth : 0, BevelOuter != bvNone ? -BevelWidth : 0);
-  r.adjust(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
-  DrawBevelFrame(p, r, BevelInner, BevelWidth);
+  DrawBevelFrame(p, r, bevelOuter_, bevelWidth_);
+  const int outer = bevelOuter_ != bvNone ? bevelWidth_ : 0;
+  r.adjust(outer + borderWidth_, outer + borderWidth_, -outer - borderWidth_, -outer - borderWidth_);
+  DrawBevelFrame(p, r, bevelInner_, bevelWidth_);
   if (!caption_.empty()) {
     p.setPen(ToQColor(font_.Color));
     int flags = Qt::AlignVCenter | Qt::TextSingleLine |
-                (Alignment == taCenter ? Qt::AlignHCenter : Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+                (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
     captionLayout_.Draw(p, r.adjusted(2, 0, -2, 0), flags, MnemonicText(caption_, false), font_);
   }
 }
 
 TGroupBox::TGroupBox(TWinControl *parent, std::string name) : TPanel(parent, std::move(name)) {
-  BevelOuter = bvNone;
+  bevelOuter_ = bvNone;
 }
 void TGroupBox::PaintBackground(QPainter &p) {
   p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
@@ -85,6 +92,10 @@ void TRadioGroup::SetItemIndex(int i) {
   index_ = (i >= 0 && i < int(buttons_.size())) ? i : -1;
   for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->SetChecked(int(k) == index_);
 }
+void TRadioGroup::SetColumns(int c) {
+  columns_ = c;
+  arrange();
+}
 void TRadioGroup::SetBounds(int left, int top, int width, int height) {
   TGroupBox::SetBounds(left, top, width, height);
   arrange();
@@ -92,7 +103,7 @@ void TRadioGroup::SetBounds(int left, int top, int width, int height) {
 void TRadioGroup::arrange() {
   if (buttons_.empty()) return;
   QFontMetrics fm(font_.ToQFont());
-  int top = fm.height() + 2, cols = std::max(1, Columns);
+  int top = fm.height() + 2, cols = std::max(1, columns_);
   int rows = (int(buttons_.size()) + cols - 1) / cols;
   int h = std::max(1, (height_ - top - 4) / std::max(1, rows));
   int w = (width_ - 16) / cols;
@@ -152,25 +163,52 @@ void TScrollBox::SetBounds(int left, int top, int width, int height) {
 
 // ---------------------------------------------------------------- TTabSet
 
+namespace {
+// Tab clicks and arrow keys become the owner's user choice, so its handlers run around the
+// switch; the wheel switches nothing, as with the original.
+class TabBar : public QTabBar {
+public:
+  TabBar(TTabSet *owner, QWidget *parent) : QTabBar(parent), owner_(owner) {}
+
+protected:
+  void mousePressEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton) return;
+    int tab = tabAt(e->position().toPoint());
+    if (tab >= 0 && tab != currentIndex()) owner_->UserSelect(tab);
+  }
+  void mouseReleaseEvent(QMouseEvent *) override {}
+  void wheelEvent(QWheelEvent *e) override { e->ignore(); }
+  void keyPressEvent(QKeyEvent *e) override {
+    const int k = e->key();
+    const int step = k == Qt::Key_Left || k == Qt::Key_Up ? -1 : k == Qt::Key_Right || k == Qt::Key_Down ? 1 : 0;
+    if (!step) return QTabBar::keyPressEvent(e);
+    int tab = currentIndex() + step;
+    if (tab >= 0 && tab < count()) owner_->UserSelect(tab);
+  }
+
+private:
+  TTabSet *owner_;
+};
+}  // namespace
+
 TTabSet::TTabSet(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
-  auto *t = new QTabBar(parent ? parent->Container() : nullptr);
+  auto *t = new TabBar(this, parent ? parent->Container() : nullptr);
   t->setShape(QTabBar::RoundedSouth);
   t->setDrawBase(false);
   SetWidget(t);
-  QObject::connect(t, &QTabBar::currentChanged, [this](int) {
-    if (!fromCode_ && OnChange) Application.Dispatch(OnChange);
-  });
 }
 QTabBar *TTabSet::Bar() const { return static_cast<QTabBar *>(widget_); }
 void TTabSet::SetTabs(const std::vector<std::string> &tabs) {
-  fromCode_ = true;
   while (Bar()->count()) Bar()->removeTab(0);
   for (auto &s : tabs) Bar()->addTab(MnemonicText(s, false));
-  fromCode_ = false;
 }
 int TTabSet::TabIndex() const { return Bar()->currentIndex(); }
-void TTabSet::SetTabIndex(int i) {
-  fromCode_ = true;
-  Bar()->setCurrentIndex(i);
-  fromCode_ = false;
+void TTabSet::SetTabIndex(int i) { Bar()->setCurrentIndex(i); }
+void TTabSet::UserSelect(int tab) {
+  if (!CanFocus() || tab < 0 || tab >= Bar()->count() || tab == TabIndex()) return;
+  bool allow = true;
+  if (OnChange) Application.Dispatch([&] { OnChange(tab, allow); });
+  if (!allow) return;
+  SetTabIndex(tab);
+  Click();
 }

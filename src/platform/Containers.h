@@ -9,16 +9,24 @@ class QTabBar;
 class TPanel : public TWinControl {
 public:
   TPanel(TWinControl *parent, std::string name);
-  TBevelCut BevelOuter = bvRaised;
-  TBevelCut BevelInner = bvNone;
-  int BevelWidth = 1;
-  int BorderWidth = 0;
-  TAlignment Alignment = taCenter;
+  // Each setting repaints the panel.
+  TBevelCut BevelOuter() const { return bevelOuter_; }
+  TBevelCut BevelInner() const { return bevelInner_; }
+  int BevelWidth() const { return bevelWidth_; }
   void SetBevel(TBevelCut outer, TBevelCut inner = bvNone, int width = 1);
-  void SetAlignment(TAlignment a) { Alignment = a; Changed(); }
+  void SetBevelOuter(TBevelCut b) { SetBevel(b, bevelInner_, bevelWidth_); }
+  void SetBevelInner(TBevelCut b) { SetBevel(bevelOuter_, b, bevelWidth_); }
+  void SetBevelWidth(int w) { SetBevel(bevelOuter_, bevelInner_, w); }
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int w);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment a);
 
 protected:
   void PaintBackground(QPainter &p) override;
+  TBevelCut bevelOuter_ = bvRaised, bevelInner_ = bvNone;
+  int bevelWidth_ = 1, borderWidth_ = 0;
+  TAlignment alignment_ = taCenter;
 
 private:
   CaptionLayout captionLayout_;
@@ -40,7 +48,8 @@ public:
   const std::vector<std::string> &Items() const { return items_; }
   int ItemIndex() const { return index_; }
   void SetItemIndex(int i);  // from code: fires nothing
-  int Columns = 1;
+  int Columns() const { return columns_; }
+  void SetColumns(int c);
   TRadioButton *Button(int i) const { return buttons_.at(std::size_t(i)); }
   void SetBounds(int left, int top, int width, int height) override;
 
@@ -49,6 +58,7 @@ private:
   std::vector<std::string> items_;
   std::vector<TRadioButton *> buttons_;
   int index_ = -1;
+  int columns_ = 1;
 };
 
 class TScrollBox : public TWinControl {
@@ -77,9 +87,9 @@ public:
   void SetTabs(const std::vector<std::string> &tabs);
   int TabIndex() const;
   void SetTabIndex(int i);  // from code: fires no handler
-  std::function<void()> OnChange;
+  // A user's choice of a tab (a click or an arrow key): OnChange with the old tab still
+  // current may refuse it; then the switch; then OnClick.
+  void UserSelect(int tab);
+  std::function<void(int NewTab, bool &AllowChange)> OnChange;
   QTabBar *Bar() const;
-
-private:
-  bool fromCode_ = false;
 };

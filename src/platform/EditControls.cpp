@@ -87,7 +87,7 @@ void TComboBox::SetItems(const std::vector<std::string> &items) {
     QSignalBlocker b(combo_);
     combo_->clear();
     for (auto &s : items) combo_->addItem(FromAnsi(s));
-    combo_->setMaxVisibleItems(DropDownCount);
+    combo_->setMaxVisibleItems(dropDownCount_);
   } else if (list_) {
     QSignalBlocker b(list_);
     list_->clear();
@@ -95,6 +95,14 @@ void TComboBox::SetItems(const std::vector<std::string> &items) {
     list_->setVisible(!items.empty());
   }
   SetText(keep);
+}
+void TComboBox::SetDropDownCount(int n) {
+  dropDownCount_ = n;
+  if (combo_) combo_->setMaxVisibleItems(n);
+}
+void TComboBox::SetMaxLength(int n) {
+  maxLength_ = n;
+  if (edit_) edit_->setMaxLength(n > 0 ? n : 32767);
 }
 std::vector<std::string> TComboBox::Items() const {
   std::vector<std::string> v;
@@ -144,6 +152,13 @@ TMemo::TMemo(TWinControl *parent, std::string name) : TWinControl(parent, std::m
   color_ = clWindow;
   SetWidget(e);
   SetColor(clWindow);
+  SetScrollBars(ssNone);
+}
+void TMemo::SetScrollBars(TScrollStyle s) {
+  scrollBars_ = s;
+  auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+  Editor()->setVerticalScrollBarPolicy(policy(s == ssVertical || s == ssBoth));
+  Editor()->setHorizontalScrollBarPolicy(policy(s == ssHorizontal || s == ssBoth));
 }
 QPlainTextEdit *TMemo::Editor() const { return static_cast<QPlainTextEdit *>(widget_); }
 void TMemo::SetLines(const std::vector<std::string> &lines) {

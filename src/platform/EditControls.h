@@ -18,8 +18,10 @@ public:
   std::vector<std::string> Items() const;
   int ItemIndex() const;
   void SetItemIndex(int i);
-  int DropDownCount = 8;
-  int MaxLength = 0;
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int n);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n);  // 0: no limit
   std::function<void()> OnChange;
   QLineEdit *Edit() const { return edit_; }
   void SelectAll();
@@ -33,8 +35,10 @@ private:
   QLineEdit *edit_ = nullptr;
   QListWidget *list_ = nullptr;
   bool settingText_ = false;
+  int dropDownCount_ = 8, maxLength_ = 0;
 };
 
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 class TMemo : public TWinControl {
 public:
   TMemo(TWinControl *parent, std::string name);
@@ -49,10 +53,16 @@ public:
   void SetBorder(bool b);
   void SetColor(TColor c) override;
   void SetAlignment(TAlignment a);
+  // None by default; a bar that is on shows always, as the original's did.
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle s);
   QPlainTextEdit *Editor() const;
 
 protected:
   void ApplyFont() override;
+
+private:
+  TScrollStyle scrollBars_ = ssNone;
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };

@@ -389,7 +389,7 @@ TButton *TForm::DialogButton(int vk) const {
   std::vector<TButton *> all;
   CollectButtons(this, all);
   for (auto *b : all)
-    if ((vk == VK_RETURN ? b->Default : vk == VK_ESCAPE && b->Cancel) && b->Showing() && b->Enabled() &&
+    if ((vk == VK_RETURN ? b->Default() : vk == VK_ESCAPE && b->Cancel) && b->Showing() && b->Enabled() &&
         b->Widget()->isEnabled())
       return b;
   return nullptr;

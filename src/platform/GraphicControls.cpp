@@ -12,9 +12,9 @@ TLabel::TLabel(TWinControl *parent, std::string name) : TControl(parent, std::mo
   if (parent) color_ = parent->Color();
 }
 void TLabel::adjust() {
-  if (!AutoSize || WordWrap) return;
+  if (!autoSize_ || wordWrap_) return;
   QFontMetrics fm(font_.ToQFont());
-  QString t = ShowAccelChar ? MnemonicText(caption_, false) : FromAnsi(caption_);
+  QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
   int w = t.isEmpty() ? 0 : fm.horizontalAdvance(t);
   SetBounds(left_, top_, w, fm.height());
 }
@@ -27,36 +27,70 @@ void TLabel::SetFont(const TFont &f) {
   adjust();
 }
 void TLabel::SetAutoSize(bool a) {
-  AutoSize = a;
+  autoSize_ = a;
   adjust();
+}
+void TLabel::SetTransparent(bool t) {
+  if (t == transparent_) return;
+  transparent_ = t;
+  Changed();
+}
+void TLabel::SetWordWrap(bool w) {
+  if (w == wordWrap_) return;
+  wordWrap_ = w;
+  adjust();
+  Changed();
+}
+void TLabel::SetShowAccelChar(bool s) {
+  if (s == showAccelChar_) return;
+  showAccelChar_ = s;
+  adjust();
+  Changed();
+}
+void TLabel::SetAlignment(TAlignment a) {
+  if (a == alignment_) return;
+  alignment_ = a;
+  Changed();
 }
 void TLabel::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
-  if (!Transparent) p.fillRect(r, ToQColor(color_));
-  QString t = ShowAccelChar ? MnemonicText(caption_, false) : FromAnsi(caption_);
+  if (!transparent_) p.fillRect(r, ToQColor(color_));
+  QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
   p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
-  int flags = Qt::AlignTop | (WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine) |
-              (Alignment == taCenter ? Qt::AlignHCenter : Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+  int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
+              (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
   layout_.Draw(p, r, flags, t, font_);
 }
 
 // ---------------------------------------------------------------- TShape, TBevel
 
 TShape::TShape(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {}
+void TShape::SetShape(TShapeType s) {
+  shape_ = s;
+  Changed();
+}
+void TShape::SetPen(TPen p) {
+  pen_ = p;
+  Changed();
+}
+void TShape::SetBrush(TBrush b) {
+  brush_ = b;
+  Changed();
+}
 void TShape::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
-  int pw = Pen.Width;
-  if (Shape == stSquare || Shape == stRoundSquare || Shape == stCircle) {
+  int pw = pen_.Width;
+  if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
     int s = std::min(width_, height_);
     r = QRect((width_ - s) / 2, (height_ - s) / 2, s, s);
   }
-  QPen pen(ToQColor(Pen.Color));
+  QPen pen(ToQColor(pen_.Color));
   pen.setWidth(pw > 1 ? pw : 0);  // one pixel: the cheap cosmetic pen
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pw > 0 ? pen : QPen(Qt::NoPen));
-  p.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
+  p.setBrush(brush_.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_.Color)));
   QRectF rf = QRectF(r).adjusted(pw / 2.0, pw / 2.0, -pw / 2.0, -pw / 2.0);
-  switch (Shape) {
+  switch (shape_) {
   case stEllipse:
   case stCircle:
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,17 +107,26 @@ void TShape::Paint(QPainter &p) {
 }
 
 TBevel::TBevel(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {}
+void TBevel::SetShape(TBevelShape s) {
+  shape_ = s;
+  Changed();
+}
+void TBevel::SetStyle(TBevelStyle s) {
+  style_ = s;
+  Changed();
+}
 void TBevel::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
-  QColor hi = Style == bsRaised ? Qt::white : QColor(128, 128, 128);
-  QColor lo = Style == bsRaised ? QColor(128, 128, 128) : Qt::white;
-  switch (Shape) {
+  const bool raised = style_ == bsRaised;
+  QColor hi = raised ? Qt::white : QColor(128, 128, 128);
+  QColor lo = raised ? QColor(128, 128, 128) : Qt::white;
+  switch (shape_) {
   case bsBox:
-    DrawBevelFrame(p, r, Style == bsRaised ? bvRaised : bvLowered, 1);
+    DrawBevelFrame(p, r, raised ? bvRaised : bvLowered, 1);
     break;
   case bsFrame:
-    DrawBevelFrame(p, r, Style == bsRaised ? bvRaised : bvLowered, 1);
-    DrawBevelFrame(p, r.adjusted(1, 1, -1, -1), Style == bsRaised ? bvLowered : bvRaised, 1);
+    DrawBevelFrame(p, r, raised ? bvRaised : bvLowered, 1);
+    DrawBevelFrame(p, r.adjusted(1, 1, -1, -1), raised ? bvLowered : bvRaised, 1);
     break;
   case bsTopLine:
     p.fillRect(QRect(0, 0, width_, 1), hi);
@@ -121,7 +164,7 @@ TImage::~TImage() = default;
 
 void TImage::pictureChanged() {
   canvas_->Wipe();
-  if (AutoSize && !picture_.Empty()) SetBounds(left_, top_, picture_.Width(), picture_.Height());
+  if (autoSize_ && !picture_.Empty()) SetBounds(left_, top_, picture_.Width(), picture_.Height());
   Changed();
 }
 void TImage::LoadPicture(const std::string &fileName) {
@@ -132,11 +175,25 @@ void TImage::AssignPicture(const TPicture &p) {
   picture_.Assign(p);
   pictureChanged();
 }
+void TImage::SetAutoSize(bool a) {
+  autoSize_ = a;
+  if (a && !picture_.Empty()) SetBounds(left_, top_, picture_.Width(), picture_.Height());
+}
+void TImage::SetStretch(bool s) {
+  if (s == stretch_) return;
+  stretch_ = s;
+  Changed();
+}
+void TImage::SetCenter(bool c) {
+  if (c == center_) return;
+  center_ = c;
+  Changed();
+}
 void TImage::Paint(QPainter &p) {
   if (!picture_.Empty()) {
-    if (Stretch)
+    if (stretch_)
       p.drawImage(QRect(0, 0, width_, height_), picture_.Image());
-    else if (Center)
+    else if (center_)
       p.drawImage((width_ - picture_.Width()) / 2, (height_ - picture_.Height()) / 2, picture_.Image());
     else
       p.drawImage(0, 0, picture_.Image());
@@ -149,17 +206,51 @@ TGauge::TGauge(TWinControl *parent, std::string name) : TWinControl(parent, std:
   color_ = clWhite;
   SetWidget(NewClientWidget(this, parent ? parent->Container() : nullptr));
 }
-void TGauge::SetValue(int v) {
-  v = std::clamp(v, std::min(Min, Max), std::max(Min, Max));
-  if (v == value_) return;
-  value_ = v;
+void TGauge::redraw() {
   if (widget_) widget_->repaint();
 }
+void TGauge::SetValue(int v) {
+  v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (v == value_) return;
+  value_ = v;
+  redraw();
+}
+void TGauge::SetMin(int v) {
+  min_ = v;
+  value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+  redraw();
+}
+void TGauge::SetMax(int v) {
+  max_ = v;
+  value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+  redraw();
+}
+void TGauge::SetMargin(int m) {
+  margin_ = m;
+  redraw();
+}
+void TGauge::SetBevelSize(int s) {
+  bevelSize_ = s;
+  redraw();
+}
+void TGauge::SetBevelStyle(TBevelCut s) {
+  bevelStyle_ = s;
+  redraw();
+}
+void TGauge::SetOrientation(TGaugeOrientation o) {
+  orientation_ = o;
+  redraw();
+}
+void TGauge::SetBarColor(TColor c) {
+  barColor_ = c;
+  redraw();
+}
 QRect TGauge::BarRect() const {
-  QRect inner = QRect(0, 0, width_, height_).adjusted(BevelSize + Margin, BevelSize + Margin, -BevelSize - Margin, -BevelSize - Margin);
-  if (Max == Min || inner.isEmpty()) return {};
-  double f = double(value_ - Min) / double(Max - Min);
-  if (Orientation == goHorizontal) {
+  const int in = bevelSize_ + margin_;
+  QRect inner = QRect(0, 0, width_, height_).adjusted(in, in, -in, -in);
+  if (max_ == min_ || inner.isEmpty()) return {};
+  double f = double(value_ - min_) / double(max_ - min_);
+  if (orientation_ == goHorizontal) {
     int w = int(std::lround(inner.width() * f));
     return QRect(inner.left(), inner.top(), w, inner.height());
   }
@@ -169,7 +260,7 @@ QRect TGauge::BarRect() const {
 void TGauge::PaintBackground(QPainter &p) {
   QRect r(0, 0, width_, height_);
   p.fillRect(r, ToQColor(color_));
-  DrawBevelFrame(p, r, BevelStyle, BevelSize);
+  DrawBevelFrame(p, r, bevelStyle_, bevelSize_);
   QRect b = BarRect();
-  if (!b.isEmpty()) p.fillRect(b, ToQColor(BarColor));
+  if (!b.isEmpty()) p.fillRect(b, ToQColor(barColor_));
 }

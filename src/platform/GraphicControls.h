@@ -5,21 +5,25 @@
 class TLabel : public TControl {
 public:
   TLabel(TWinControl *parent, std::string name);
-  bool AutoSize = true;
-  bool Transparent = false;
-  bool WordWrap = false;
-  bool ShowAccelChar = true;
-  TAlignment Alignment = taLeftJustify;
+  // Each setting shows at once.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool a);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool t);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool w);
+  bool ShowAccelChar() const { return showAccelChar_; }
+  void SetShowAccelChar(bool s);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment a);
   void SetCaption(const std::string &c) override;
   void SetFont(const TFont &f) override;
-  void SetAlignment(TAlignment a) { Alignment = a; Changed(); }
-  void SetTransparent(bool t) { Transparent = t; Changed(); }
-  void SetWordWrap(bool w) { WordWrap = w; Changed(); }
-  void SetAutoSize(bool a);
   void Paint(QPainter &p) override;
 
 private:
   void adjust();
+  bool autoSize_ = true, transparent_ = false, wordWrap_ = false, showAccelChar_ = true;
+  TAlignment alignment_ = taLeftJustify;
   CaptionLayout layout_;
 };
 
@@ -27,13 +31,22 @@ enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, 
 class TShape : public TControl {
 public:
   TShape(TWinControl *parent, std::string name);
-  TShapeType Shape = stRectangle;
-  TPen Pen;
-  TBrush Brush;
-  void SetShape(TShapeType s) { Shape = s; Changed(); }
-  void SetPen(TPen p) { Pen = p; Changed(); }
-  void SetBrush(TBrush b) { Brush = b; Changed(); }
+  // Each change repaints the shape (and so wipes the drawing over it).
+  TShapeType Shape() const { return shape_; }
+  void SetShape(TShapeType s);
+  const TPen &Pen() const { return pen_; }
+  void SetPen(TPen p);
+  void SetPenColor(TColor c) { SetPen({c, pen_.Width}); }
+  void SetPenWidth(int w) { SetPen({pen_.Color, w}); }
+  const TBrush &Brush() const { return brush_; }
+  void SetBrush(TBrush b);
+  void SetBrushColor(TColor c) { SetBrush({c, brush_.Style}); }
   void Paint(QPainter &p) override;
+
+private:
+  TShapeType shape_ = stRectangle;
+  TPen pen_;
+  TBrush brush_;
 };
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
@@ -41,9 +54,15 @@ enum TBevelStyle { bsLowered, bsRaised };
 class TBevel : public TControl {
 public:
   TBevel(TWinControl *parent, std::string name);
-  TBevelShape Shape = bsBox;
-  TBevelStyle Style = bsLowered;
+  TBevelShape Shape() const { return shape_; }
+  void SetShape(TBevelShape s);
+  TBevelStyle Style() const { return style_; }
+  void SetStyle(TBevelStyle s);
   void Paint(QPainter &p) override;
+
+private:
+  TBevelShape shape_ = bsBox;
+  TBevelStyle style_ = bsLowered;
 };
 
 class TImage : public TControl {
@@ -54,9 +73,12 @@ public:
   // Loads a picture (raising the file error when it cannot); a new picture wipes the canvas.
   void LoadPicture(const std::string &fileName);
   void AssignPicture(const TPicture &p);
-  bool AutoSize = false;
-  bool Stretch = false;
-  bool Center = false;
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool a);  // takes the picture's size now and at each new picture
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool s);
+  bool Center() const { return center_; }
+  void SetCenter(bool c);
   // Draws into the picture (a white one of the image's size when it has none), which keeps it.
   TCanvas &Canvas() { return *canvas_; }
   void Paint(QPainter &p) override;
@@ -65,24 +87,40 @@ private:
   void pictureChanged();
   TPicture picture_;
   std::unique_ptr<TCanvas> canvas_;
+  bool autoSize_ = false, stretch_ = false, center_ = false;
 };
 
 enum TGaugeOrientation { goHorizontal, goVertical };
-// A bar gauge: (Value - Min) / (Max - Min) of its inner extent, redrawn at once.
+// A bar gauge: (Value - Min) / (Max - Min) of its inner extent. Every setting redraws it at
+// once; Value stays within Min..Max (a new Min or Max moves it in).
 class TGauge : public TWinControl {
 public:
   TGauge(TWinControl *parent, std::string name);
-  int Min = 0, Max = 100, Margin = 0, BevelSize = 1;
-  TBevelCut BevelStyle = bvLowered;
-  TGaugeOrientation Orientation = goHorizontal;
-  TColor BarColor = clNavy;
+  int Min() const { return min_; }
+  void SetMin(int v);
+  int Max() const { return max_; }
+  void SetMax(int v);
   int Value() const { return value_; }
   void SetValue(int v);
+  int Margin() const { return margin_; }
+  void SetMargin(int m);
+  int BevelSize() const { return bevelSize_; }
+  void SetBevelSize(int s);
+  TBevelCut BevelStyle() const { return bevelStyle_; }
+  void SetBevelStyle(TBevelCut s);
+  TGaugeOrientation Orientation() const { return orientation_; }
+  void SetOrientation(TGaugeOrientation o);
+  TColor BarColor() const { return barColor_; }
+  void SetBarColor(TColor c);
   QRect BarRect() const;
 
 protected:
   void PaintBackground(QPainter &p) override;
 
 private:
-  int value_ = 0;
+  void redraw();
+  int min_ = 0, max_ = 100, value_ = 0, margin_ = 0, bevelSize_ = 1;
+  TBevelCut bevelStyle_ = bvLowered;
+  TGaugeOrientation orientation_ = goHorizontal;
+  TColor barColor_ = clNavy;
 };

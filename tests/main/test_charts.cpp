@@ -304,8 +304,8 @@ TEST_F(ChartTest, TheBarsStandInTheirGroups) {
     EXPECT_FALSE(v->Panel->Enabled());
     EXPECT_EQ(v->Bars.size(), v == &c.LetterSpeed || v == &c.LetterAccuracy ? 29u : 39u);
   }
-  EXPECT_EQ(f.Charts->LetterSpeed.Bars[0]->Brush.Color, TColor(0x00FF8000));
-  EXPECT_EQ(f.Charts->SymbolAccuracy.Bars[0]->Brush.Color, TColor(0x00408000));
+  EXPECT_EQ(f.Charts->LetterSpeed.Bars[0]->Brush().Color, TColor(0x00FF8000));
+  EXPECT_EQ(f.Charts->SymbolAccuracy.Bars[0]->Brush().Color, TColor(0x00408000));
   EXPECT_EQ(f.Panel4->BoundsRect(), QRect(324, 274, 359, 239));
   EXPECT_FALSE(f.Panel4->Visible());
   EXPECT_FALSE(f.Panel4->Enabled());

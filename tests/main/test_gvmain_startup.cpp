@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, TheStoredRegionsAndTimers) {
   EXPECT_EQ(f.Panel34->Caption(), "Enter Your Name");
   EXPECT_EQ(f.ComboBox1->Text(), "Enter a name and click OK");
   EXPECT_EQ(f.Button4->Caption(), "&Delete Name");
-  EXPECT_TRUE(f.BitBtn1->Default);
+  EXPECT_TRUE(f.BitBtn1->Default());
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.SlotButton(k)->Caption(), "____");
 
   EXPECT_EQ(f.SecondsTimer->Interval(), 1000u);

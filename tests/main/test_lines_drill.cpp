@@ -213,7 +213,7 @@ TEST_F(LinesDrillTest, LineOrderOverTheTwoSetsAndTheWrap) {
     Press(kEsc);
   }
   // A tab chosen by the user loads the first line of its set.
-  f.TabSet1->Bar()->setCurrentIndex(1);
+  f.TabSet1->UserSelect(1);
   EXPECT_EQ(f.Label175->Caption(), NumberedLine(65));
   EXPECT_TRUE(f.Panel19->Visible() && f.LineButton(17)->Down());
   Press(' ');
@@ -331,7 +331,7 @@ TEST_F(LinesDrillTest, FileTextShowsLiterally) {
   WriteLines("lettcomb.gvt", {"salt &pepper && more"});
   TGVmainForm &f = Enter();
   EXPECT_EQ(f.Label175->Caption(), "salt &pepper && more");
-  for (TLabel *l : {f.Label175, f.Label176, f.Label181, f.Label182}) EXPECT_FALSE(l->ShowAccelChar) << l->Name();
+  for (TLabel *l : {f.Label175, f.Label176, f.Label181, f.Label182}) EXPECT_FALSE(l->ShowAccelChar()) << l->Name();
   Press(' ');
   Type("salt &");
   EXPECT_EQ(Gv.ErrorCount, 0);

@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -183,13 +185,38 @@ TEST_F(ControlsTest, GaugeDrawsItsShareOfTheInnerWidth) {
   TForm *f = NewShownForm();
   auto *g = new TGauge(f, "Gauge1");
   g->SetBounds(0, 0, 102, 20);
-  g->Min = 0;
-  g->Max = 200;
+  g->SetMin(0);
+  g->SetMax(200);
   g->SetValue(50);
   EXPECT_EQ(g->BarRect().width(), 25);
   g->SetValue(500);
   EXPECT_EQ(g->Value(), 200) << "clamped";
   EXPECT_EQ(g->BarRect().width(), 100);
+}
+
+// The conversion gauge: a new Min or Max moves the value in and shows at once.
+TEST_F(ControlsTest, GaugeLimitsClampTheValueAndRedraw) {
+  TForm *f = NewShownForm();
+  auto *g = new TGauge(f, "BiGauge1");
+  g->SetBounds(0, 0, 37, 12);
+  g->SetBevelSize(1);
+  g->SetBarColor(clRed);
+  g->SetValue(80);
+  g->SetMax(35);
+  EXPECT_EQ(g->Value(), 35);
+  EXPECT_EQ(g->BarRect().width(), 35);
+  QImage shown = g->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(34, 6), QColor(Qt::red)) << "the full bar is on the screen";
+  g->SetMin(10);
+  g->SetValue(1);
+  EXPECT_EQ(g->Value(), 10);
+  EXPECT_EQ(g->BarRect().width(), 0);
+  g->SetValue(36);  // one past the maximum, as the conversion ends
+  EXPECT_EQ(g->Value(), 35);
+  g->SetOrientation(goVertical);
+  EXPECT_EQ(g->BarRect().height(), 10);
+  shown = g->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(18, 2), QColor(Qt::red));
 }
 
 TEST_F(ControlsTest, ScrollBarChangeFiresOnlyOnARealChange) {
@@ -209,8 +236,123 @@ TEST_F(ControlsTest, TabSetChangeFromCodeFiresNoHandler) {
   auto *t = new TTabSet(f, "TabSet1");
   t->SetTabs({"One", "Two"});
   int changes = 0;
-  t->OnChange = [&] { ++changes; };
+  t->OnChange = [&](int, bool &) { ++changes; };
+  t->OnClick = [&] { ++changes; };
   t->SetTabIndex(1);
   EXPECT_EQ(changes, 0);
   EXPECT_EQ(t->TabIndex(), 1);
+}
+
+// A user's tab: OnChange sees the new tab with the old one still current and may refuse it;
+// OnClick comes after the switch.
+TEST_F(ControlsTest, TabSetAsksBeforeTheSwitchAndClicksAfter) {
+  TForm *f = NewShownForm();
+  auto *t = new TTabSet(f, "TabSet1");
+  t->SetBounds(0, 0, 200, 26);
+  t->SetTabs({"Set one.", "Set two."});
+  t->SetTabIndex(0);
+  std::string log;
+  bool allow = false;
+  t->OnChange = [&](int newTab, bool &allowChange) {
+    log += "change " + std::to_string(newTab) + " from " + std::to_string(t->TabIndex()) + "; ";
+    allowChange = allow;
+  };
+  t->OnClick = [&] { log += "click at " + std::to_string(t->TabIndex()) + "; "; };
+  const QPoint second = t->Bar()->tabRect(1).center();
+  QTest::mouseClick(t->Bar(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(log, "change 1 from 0; ");
+  EXPECT_EQ(t->TabIndex(), 0) << "refused";
+  log.clear();
+  allow = true;
+  QTest::mouseClick(t->Bar(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(log, "change 1 from 0; click at 1; ");
+  EXPECT_EQ(t->TabIndex(), 1);
+  log.clear();
+  QTest::mouseClick(t->Bar(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(log, "") << "the current tab changes nothing";
+  t->Bar()->setFocus();
+  QTest::keyClick(t->Bar(), Qt::Key_Left);
+  EXPECT_EQ(log, "change 0 from 1; click at 0; ");
+}
+
+// A memo shows the scroll bars it is given, always, and none by default.
+TEST_F(ControlsTest, MemoScrollBarsFollowTheSetting) {
+  TForm *f = NewShownForm();
+  auto *m = new TMemo(f, "Memo1");
+  m->SetBounds(0, 0, 200, 100);
+  const struct {
+    TScrollStyle style;
+    Qt::ScrollBarPolicy vertical, horizontal;
+  } cases[] = {
+      {ssNone, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+      {ssVertical, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+      {ssHorizontal, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+      {ssBoth, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+  };
+  EXPECT_EQ(m->ScrollBars(), ssNone);
+  EXPECT_EQ(m->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  for (const auto &c : cases) {
+    m->SetScrollBars(c.style);
+    EXPECT_EQ(m->ScrollBars(), c.style);
+    EXPECT_EQ(m->Editor()->verticalScrollBarPolicy(), c.vertical) << c.style;
+    EXPECT_EQ(m->Editor()->horizontalScrollBarPolicy(), c.horizontal) << c.style;
+  }
+}
+
+// Settings that used to be plain fields show at once: each repaints its control, so the
+// drawing over it is wiped, as any repaint of a graphic control does.
+TEST_F(ControlsTest, EverySettingOfAGraphicControlShowsAtOnce) {
+  TForm *f = NewShownForm();
+  auto *label = new TLabel(f, "Label1");
+  auto *shape = new TShape(f, "Shape1");
+  auto *bevel = new TBevel(f, "Bevel1");
+  auto *image = new TImage(f, "Image1");
+  label->SetAutoSize(false);
+  for (TControl *c : std::initializer_list<TControl *>{label, shape, bevel, image}) c->SetBounds(10, 10, 80, 40);
+  label->SetCaption("A&B");
+  const std::pair<const char *, std::function<void()>> settings[] = {
+      {"label alignment", [&] { label->SetAlignment(taCenter); }},
+      {"label transparency", [&] { label->SetTransparent(true); }},
+      {"label word wrap", [&] { label->SetWordWrap(true); }},
+      {"label mnemonic", [&] { label->SetShowAccelChar(false); }},
+      {"shape brush colour", [&] { shape->SetBrushColor(clRed); }},
+      {"shape pen", [&] { shape->SetPenWidth(3); }},
+      {"shape kind", [&] { shape->SetShape(stEllipse); }},
+      {"bevel shape", [&] { bevel->SetShape(bsFrame); }},
+      {"bevel style", [&] { bevel->SetStyle(bsRaised); }},
+      {"image stretch", [&] { image->SetStretch(true); }},
+      {"image centre", [&] { image->SetCenter(true); }},
+  };
+  for (const auto &[what, set] : settings) {
+    f->Canvas().TextOut(20, 20, "x");
+    ASSERT_FALSE(f->Canvas().Ops().empty());
+    set();
+    EXPECT_TRUE(f->Canvas().Ops().empty()) << what;
+    f->Canvas().Wipe();
+  }
+}
+
+TEST_F(ControlsTest, PanelAndGroupSettingsApply) {
+  TForm *f = NewShownForm();
+  auto *p = new TPanel(f, "Panel1");
+  p->SetBounds(0, 0, 100, 40);
+  p->SetColor(clWhite);
+  p->SetBevelOuter(bvNone);
+  p->SetBorderWidth(4);
+  p->SetBevelInner(bvLowered);
+  EXPECT_EQ(p->BevelOuter(), bvNone);
+  QImage shown = p->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::white)) << "no outer bevel";
+  EXPECT_EQ(shown.pixelColor(4, 10), QColor(128, 128, 128)) << "the inner bevel inside the border";
+  auto *g = new TRadioGroup(f, "RadioGroup1");
+  g->SetBounds(0, 50, 200, 80);
+  g->SetItems({"a", "b", "c", "d"});
+  g->SetColumns(2);
+  EXPECT_EQ(g->Button(2)->Top(), g->Button(0)->Top()) << "two columns at once";
+  EXPECT_GT(g->Button(2)->Left(), g->Button(0)->Left());
+  auto *c = new TComboBox(f, "ComboBox1", csSimple);
+  c->SetMaxLength(4);
+  c->SetFocus();
+  QTest::keyClicks(c->Edit(), "abcdef");
+  EXPECT_EQ(c->Text(), "abcd");
 }

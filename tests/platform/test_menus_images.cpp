@@ -100,7 +100,7 @@ TEST_F(MenusImagesTest, FreedFormTakesItsMenusWithIt) {
 TEST_F(MenusImagesTest, MissingPictureRaisesTheFileErrorNamingTheFile) {
   TForm *f = NewShownForm();
   auto *img = new TImage(f, "Image1");
-  img->AutoSize = true;
+  img->SetAutoSize(true);
   try {
     img->LoadPicture("no-such-picture.bmp");
     FAIL() << "no error raised";
