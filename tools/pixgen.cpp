@@ -1,6 +1,7 @@
 // Draws the keyboard pictures from the guide's own key tables, so every key lies where the
 // program boxes it: "vorpix4.bmp" (lettered) and "vorpix5.bmp" (blank) for the large layout,
-// "vorpix9.bmp" (lettered) and "vorpix8.bmp" (blank) for the 640 x 480 one.
+// "vorpix9.bmp" (lettered) and "vorpix8.bmp" (blank) for the 640 x 480 one; and the keypad
+// trainer's "numpad.bmp" (pix_keypad.cpp).
 //
 //   pixgen OUTDIR              the four pictures, 24-bit BMP
 //   pixgen --preview OUTDIR    also PNGs of the main window's picture area: every box drawn over
@@ -18,6 +19,9 @@
 #include "main/Keys.h"
 #include "platform/Services.h"
 #include "platform/Timers.h"
+#include "practice/KeypadKeys.h"
+
+QImage DrawKeypadPicture();  // pix_keypad.cpp
 
 namespace {
 // The picture's palette; the tests read it back.
@@ -224,7 +228,8 @@ int main(int argc, char **argv) {
   bool ok = Save(DrawPicture(false, true), dir + "/" + LargeLetteredPicture) &&
             Save(DrawPicture(false, false), dir + "/" + LargeBlankPicture) &&
             Save(DrawPicture(true, true), dir + "/" + SmallLetteredPicture) &&
-            Save(DrawPicture(true, false), dir + "/" + SmallBlankPicture);
+            Save(DrawPicture(true, false), dir + "/" + SmallBlankPicture) &&
+            Save(DrawKeypadPicture(), dir + "/" + KeypadPicture);
   if (ok && preview) ok = Preview(dir);
   return ok ? 0 : 1;
 }
