@@ -5,6 +5,8 @@
 
 #include "main/Gvmain.h"
 #include "platform/Services.h"
+#include "practice/Tunit1.h"
+#include "practice/numbunit.h"
 
 void TGVmainForm::BuildMenu() {
   MainMenu1 = std::make_unique<TMainMenu>();
@@ -123,14 +125,26 @@ void TGVmainForm::HarderSentencesClick() {
   Gv.AdvHarderSentences = true;
 }
 
-void TGVmainForm::DoTestsClick() { Gv.TestsActive = true; }
+void TGVmainForm::DoTestsClick() {
+  Gv.TestsActive = true;
+  DisableMainMenus();
+  Application.CreateForm(TestsForm);
+  TestsForm->Show();
+  TestsForm->BringToFront();
+  TestsForm->SetEnabled(true);
+}
 
 void TGVmainForm::Introduction1Click() { Gv.LessonPlace = 0; }
 void TGVmainForm::LessonClick(int lesson) { Gv.LessonPlace = std::int16_t(lesson); }
 void TGVmainForm::Return1Click() { Gv.LessonReturn = true; }
 
 void TGVmainForm::DoWordSweep1Click() { Gv.WordSweepOpen = true; }
-void TGVmainForm::LearnNumericKeypad1Click() { Gv.KeypadActive = true; }
+void TGVmainForm::LearnNumericKeypad1Click() {
+  Gv.KeypadActive = true;
+  Application.CreateForm(numbpadform);  // it disables the main window itself
+  numbpadform->SetEnabled(true);
+  numbpadform->Show();
+}
 
 // The help window sets its own flag and cursor; until it exists nothing happens.
 void TGVmainForm::OpenHelp1Click() {}

@@ -83,32 +83,32 @@ void TTestsForm::BuildLayout() {
     int width;
   };
   static constexpr Btn buttons[] = {
-      {"Button1", "Exit", 54},        {"bitbtn1", "Colors", 64},   {"Button2", "Test #", 62},
-      {"Button5", "Bold Font", 74},   {"Button6", "Regular Font", 92}, {"Button7", "Beep On", 68},
-      {"Button8", "Beep Off", 70},    {"Button9", "Enter", 58},    {"Button10", "No Enter", 74},
+      {"Button1", "Exit", 52},       {"bitbtn1", "Colors", 60},       {"Button2", "Test #", 58},
+      {"Button5", "Bold Font", 70},  {"Button6", "Regular Font", 88}, {"Button7", "Beep On", 64},
+      {"Button8", "Beep Off", 68},   {"Button9", "Enter", 54},        {"Button10", "No Enter", 70},
   };
-  TButton **slots[] = {&Button1, nullptr, &Button2, &Button5, &Button6, &Button7, &Button8, &Button9, &Button10};
+  TButton **places[] = {&Button1, nullptr, &Button2, &Button5, &Button6, &Button7, &Button8, &Button9, &Button10};
   int left = 4;
   for (std::size_t i = 0; i < std::size(buttons); ++i) {
     const Btn &b = buttons[i];
-    TButton *btn = slots[i] ? Make<TButton>(Panel1, b.name, left, 6, b.width, 25)
+    TButton *btn = places[i] ? Make<TButton>(Panel1, b.name, left, 6, b.width, 25)
                             : (bitbtn1 = Make<TBitBtn>(Panel1, b.name, left, 6, b.width, 25));
     btn->SetFont(kButtonFont);
     btn->SetCaption(b.caption);
-    if (slots[i]) *slots[i] = btn;
+    if (places[i]) *places[i] = btn;
     left += b.width + 4;
   }
 
   // The instructions.
-  Panel2 = Panel(this, "Panel2", 76, 70, 480, 250, clSilver);
-  Memo1 = Make<TMemo>(Panel2, "Memo1", 8, 8, 464, 196);
+  Panel2 = Panel(this, "Panel2", 56, 40, 520, 330, clSilver);
+  Memo1 = Make<TMemo>(Panel2, "Memo1", 8, 8, 504, 276);
   Memo1->SetFont(FontOf("MS Sans Serif", 15, 0));
   Memo1->SetReadOnly(true);
   Memo1->SetWordWrap(true);
   std::vector<std::string> help;
   for (const char *const *line = TestsHelpText; *line; ++line) help.emplace_back(*line);
   Memo1->SetLines(help);
-  Panel6 = Panel(Panel2, "Panel6", 8, 212, 464, 30, clNavy, "Press the Spacebar to begin, or choose a test file.");
+  Panel6 = Panel(Panel2, "Panel6", 8, 292, 504, 30, clNavy, "Press the Spacebar to begin, or choose a test file.");
   Panel6->SetFont(FontOf("MS Sans Serif", 15, fsBold, clWhite));
   Panel2->SetVisible(false);
 
@@ -186,13 +186,18 @@ void TTestsForm::BuildLayout() {
   OpenDialog1.DefaultExt = "tst";
   OpenDialog1.FileName = kDefaultTestFile;
   ColorDialog1 = TColorDialog{};
-
-  SetActiveControl(Panel1);
 }
 
 void TTestsForm::BindHandlers() {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
+  // The window comes up with the focus parked on the button bar, so the Space that starts a
+  // test cannot also press the "Exit" button.
+  OnActivate = [this] {
+    if (focusParked_) return;
+    focusParked_ = true;
+    Panel1->SetFocus();
+  };
   OnResize = [this] { FormResize(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };

@@ -94,6 +94,7 @@ private:
   void LeaveTests();
   void EnableChoiceButtons();
   void ReportMissingFile(const std::string &name, const char *tail);
+  bool focusParked_ = false;
 };
 inline TTestsForm *TestsForm = nullptr;
 

@@ -235,6 +235,13 @@ void Tnumbpadform::BindHandlers() {
   OnCreate = [this] { FormCreate(); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  // The window comes up with the focus parked on a panel, so Space and Enter reach the key
+  // handler and press no button.
+  OnActivate = [this] {
+    if (focusParked_) return;
+    focusParked_ = true;
+    Panel3->SetFocus();
+  };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
   Button3->OnClick = [this] { Button3Click(); };

@@ -103,6 +103,7 @@ private:
   void SetSeriesControlsEnabled(bool on);
   // Every way out.
   void LeaveKeypad();
+  bool focusParked_ = false;
 };
 inline Tnumbpadform *numbpadform = nullptr;
 
