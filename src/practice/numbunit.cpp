@@ -205,7 +205,7 @@ void Tnumbpadform::BuildLayout() {
   int top = 38;
   for (Figure &f : figures) {
     f.caption = TextLabel(Panel5, f.captionName, 12, top + 4, f.captionText, columnFont);
-    f.box = ValueBox(Panel5, f.boxName, 316, top, f.boxName);
+    f.box = ValueBox(Panel5, f.boxName, 316, top, "0");  // until a figure is computed
     f.unit = TextLabel(Panel5, f.unitName, 388, top + 4, f.unitText, columnFont);
     top += 36;
   }
