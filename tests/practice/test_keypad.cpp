@@ -21,8 +21,9 @@ protected:
     Keypad = KeypadState{};
     scoped = std::make_unique<ScopedRandomSource>(random);
     SetBeepHandler([this](unsigned t) { beeps.push_back(t); });
-    Create();
-    GVmainForm->Show();
+    CreateAndPrompt();
+    TypeName("Ann");  // the menus open once a user is chosen
+    beeps.clear();
   }
   void TearDown() override {
     if (numbpadform && numbpadform->Released())
@@ -36,7 +37,8 @@ protected:
   }
   // "Advanced > Learn Numeric Keypad", the window active as a user has it.
   Tnumbpadform &Open() {
-    GVmainForm->LearnNumericKeypad1Click();
+    GVmainForm->LearnNumericKeypad1->Click();
+    if (!numbpadform) ADD_FAILURE() << "Advanced > Learn Numeric Keypad opened no window";
     QApplication::setActiveWindow(numbpadform->Window());
     (void)QTest::qWaitForWindowActive(numbpadform->Window(), 1000);
     return *numbpadform;
@@ -209,6 +211,7 @@ TEST_F(KeypadTrainer, FiguresOfASeries) {
   for (const Case &c : cases) {
     if (numbpadform && numbpadform->Released()) QCoreApplication::processEvents();
     delete numbpadform;
+    GVmainForm->SetEnabled(true);  // as its ways out leave the main window
     Keypad = KeypadState{};
     Tnumbpadform &f = Open();
     f.Menu4Click();  // ten sets: no series ends on its own here

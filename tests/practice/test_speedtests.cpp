@@ -16,8 +16,9 @@ protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     Tests = TestsState{};
-    Create();
-    GVmainForm->Show();
+    CreateAndPrompt();
+    TypeName("Ann");  // the menus open once a user is chosen
+    dialogs_.clear();
   }
   void TearDown() override {
     TOpenDialog::SetHook({});
@@ -30,8 +31,10 @@ protected:
   static void DropWindow() {
     if (TestsForm && TestsForm->Released())
       QCoreApplication::processEvents();  // the deferred release runs
-    else
+    else if (TestsForm) {
       delete TestsForm;
+      EnableMainMenus();  // as its ways out leave the main window
+    }
     TestsForm = nullptr;
   }
   void WriteTest(const char *name, const std::vector<std::string> &lines) {
@@ -41,7 +44,8 @@ protected:
   }
   // "Tests > Run Tests", and the window active as a user has it.
   TTestsForm &Open() {
-    GVmainForm->DoTestsClick();
+    GVmainForm->DoTests->Click();
+    if (!TestsForm) ADD_FAILURE() << "Tests > Run Tests opened no window";
     QApplication::setActiveWindow(TestsForm->Window());
     (void)QTest::qWaitForWindowActive(TestsForm->Window(), 1000);
     return *TestsForm;
