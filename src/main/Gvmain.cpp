@@ -66,6 +66,15 @@ bool TGVmainForm::LoadKeyboardPicture(const std::string &fileName) {
   }
 }
 
+void SetDefaultTestColors() {
+  Gv.TestBoxPointerColor = 0x000000FF;
+  Gv.TestYourTextColor = 0x00808080;
+  Gv.TestBackgroundColor = 0x00FFFFFF;
+  Gv.TestTextColor = 0x00000000;
+  Gv.TestFormColor = 0x00FFFFFF;
+  Gv.TestPanelColor = 0x00804000;
+}
+
 void TGVmainForm::FormCreate() {
   // 1. The keyboard picture of the layout the window is about to take.
   LoadKeyboardPicture(Uses640Layout() ? SmallLetteredPicture : LargeLetteredPicture);
@@ -89,12 +98,7 @@ void TGVmainForm::FormCreate() {
   Gv.GapCount2 = Gv.GapCount3 = Gv.GapCount4 = Gv.GapCount5 = Gv.GapCount6to7 = Gv.GapCount8to9 = 1;
   Gv.Adjuster = 23001;
 
-  Gv.TestBoxPointerColor = 0x000000FF;
-  Gv.TestYourTextColor = 0x00808080;
-  Gv.TestBackgroundColor = 0x00FFFFFF;
-  Gv.TestTextColor = 0x00000000;
-  Gv.TestFormColor = 0x00FFFFFF;
-  Gv.TestPanelColor = 0x00804000;
+  SetDefaultTestColors();
   Gv.LessonsPanelColor = 0x00804000;
   Gv.LessonsStatusColor = 0x00000080;
   Gv.LessonsExerciseColor = 0x00C0C0C0;

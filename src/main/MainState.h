@@ -111,6 +111,8 @@ void GetWindowsInfo();
 bool IsNewerShell();
 // The screen takes the 640 x 480 re-layout: under 650 pixels wide with small fonts.
 bool Uses640Layout();
+// the speed tests' six colour settings to their defaults.
+void SetDefaultTestColors();
 // the main menu switch.
 void DisableMainMenus();
 void EnableMainMenus();

@@ -3,6 +3,7 @@
 #include "practice/Tunit1.h"
 
 #include "main/Gvmain.h"
+#include "main/LayoutParts.h"
 #include "main/MainState.h"
 #include "platform/Services.h"
 
@@ -15,42 +16,6 @@ const char *const kEnterPrompt = "<E>";
 constexpr int kPitch = 10;         // one typed character
 constexpr int kLineSpacing = 40;   // from one model line to the next
 constexpr int kPromptRise = 18;    // the Enter prompt sits this much above the typing row
-
-template <class T, class... Extra>
-T *Make(TWinControl *parent, const char *name, int left, int top, int width, int height, Extra &&...extra) {
-  auto *c = new T(parent, name, std::forward<Extra>(extra)...);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
-TPanel *Panel(TWinControl *parent, const char *name, int left, int top, int width, int height, TColor color,
-              const std::string &caption = {}, TBevelCut outer = bvRaised) {
-  auto *p = Make<TPanel>(parent, name, left, top, width, height);
-  p->SetColor(color);
-  p->SetBevel(outer);
-  p->SetCaption(caption);
-  return p;
-}
-
-TLabel *TextLabel(TWinControl *parent, const char *name, int left, int top, const std::string &caption,
-                  const TFont &font) {
-  auto *l = new TLabel(parent, name);
-  l->SetBounds(left, top, 0, 0);
-  l->SetFont(font);
-  l->SetTransparent(true);
-  l->SetCaption(caption);
-  return l;
-}
-
-// The default six colours of the window, as the main window sets them at start.
-void SetDefaultTestColors() {
-  Gv.TestBoxPointerColor = 0x000000FF;
-  Gv.TestYourTextColor = 0x00808080;
-  Gv.TestBackgroundColor = 0x00FFFFFF;
-  Gv.TestTextColor = 0x00000000;
-  Gv.TestFormColor = 0x00FFFFFF;
-  Gv.TestPanelColor = 0x00804000;
-}
 
 }  // namespace
 

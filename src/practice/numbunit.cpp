@@ -2,9 +2,8 @@
 // drawn on the keypad picture.
 #include "practice/numbunit.h"
 
-#include <iterator>
-
 #include "main/Gvmain.h"
+#include "main/LayoutParts.h"
 #include "main/MainState.h"
 #include "practice/KeypadKeys.h"
 #include "platform/Services.h"
@@ -16,32 +15,6 @@ const char *const kSpacebarPrompt = "Press the Spacebar to Begin";
 const char *const kEnterPrompt = "Press Enter";
 const char *const kIdleStatus = "Escape = Exit Numeric Keypad Lessons";
 
-template <class T, class... Extra>
-T *Make(TWinControl *parent, const char *name, int left, int top, int width, int height, Extra &&...extra) {
-  auto *c = new T(parent, name, std::forward<Extra>(extra)...);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
-TPanel *Panel(TWinControl *parent, const char *name, int left, int top, int width, int height, TColor color,
-              const std::string &caption = {}, TBevelCut outer = bvRaised) {
-  auto *p = Make<TPanel>(parent, name, left, top, width, height);
-  p->SetColor(color);
-  p->SetBevel(outer);
-  p->SetCaption(caption);
-  return p;
-}
-
-TLabel *TextLabel(TWinControl *parent, const char *name, int left, int top, const std::string &caption,
-                  const TFont &font) {
-  auto *l = new TLabel(parent, name);
-  l->SetBounds(left, top, 0, 0);
-  l->SetFont(font);
-  l->SetTransparent(true);
-  l->SetCaption(caption);
-  return l;
-}
-
 TButton *Button(TWinControl *parent, const char *name, int left, int top, int width, const char *caption,
                 const char *hint) {
   auto *b = Make<TButton>(parent, name, left, top, width, 25);
@@ -52,7 +25,7 @@ TButton *Button(TWinControl *parent, const char *name, int left, int top, int wi
   return b;
 }
 
-// A value box of the figures: white, sunken, its own name as the stored caption.
+// A value box of the figures: white and sunken.
 TPanel *ValueBox(TWinControl *parent, const char *name, int left, int top, const std::string &caption) {
   auto *p = Panel(parent, name, left, top, 64, 24, clWhite, caption, bvLowered);
   p->SetFont(FontOf("MS Sans Serif", 15, fsBold));
@@ -355,6 +328,12 @@ void Tnumbpadform::ShowKeypadEnterKey() {
   c.TextOut(e.LabelX, e.LabelY, "Enter");
 }
 
+void Tnumbpadform::BoxFirstKey() {
+  Keypad.KeypadCharIndex = 1;
+  ShowKeypadNextKey();
+  Keypad.KeypadCharIndex = 0;
+}
+
 void Tnumbpadform::RestorePicture() {
   Image1->AssignPicture(Image2->Picture());
   if (Keypad.KeypadSeeKeys) DrawAllKeyLabels();
@@ -432,9 +411,7 @@ void Tnumbpadform::FormKeyPress(char &Key) {
     Keypad.KeypadSetRunning = true;
     Timer1->SetEnabled(false);
     Panel2->SetVisible(false);
-    Keypad.KeypadCharIndex = 1;
-    ShowKeypadNextKey();
-    Keypad.KeypadCharIndex = 0;
+    BoxFirstKey();
     Keypad.KeypadSetsDone = 0;
     Keypad.KeypadSeconds = 0;
     Timer2->SetEnabled(true);
@@ -490,9 +467,7 @@ void Tnumbpadform::FormKeyPress(char &Key) {
       Keypad.KeypadCharIndex = 0;
       if (Keypad.KeypadGuides) {
         RestorePicture();
-        Keypad.KeypadCharIndex = 1;
-        ShowKeypadNextKey();
-        Keypad.KeypadCharIndex = 0;
+        BoxFirstKey();
       }
     }
   } else if (Key == 27 && !running && !waiting) {

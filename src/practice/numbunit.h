@@ -93,6 +93,8 @@ private:
   void BindHandlers();
   // Image2's picture back into Image1, with every label when See Keys is on.
   void RestorePicture();
+  // The set's first key boxed, before any is typed.
+  void BoxFirstKey();
   void MakeSet();
   // The end of a series, by its last Enter or by Escape: buttons back, the figures shown.
   void EndSeries();
