@@ -2,12 +2,16 @@
 // saving at close.
 #include "main/Gvmain.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "main/Charts.h"
 #include "main/Guide.h"
 #include "main/Hdunit.h"
 #include "platform/DataDir.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "platform/WholeFiles.h"
 
 TGVmainForm::TGVmainForm() : TForm("GVmainForm") {
   // The window gets its 800 x 600 in FormCreate, so the resize rule runs as it does when the
@@ -201,30 +205,15 @@ void TGVmainForm::SecondsTimerTimer() {
 }
 
 void TGVmainForm::FormClose(TCloseAction &) {
-  // 1-2. The current user's progress file, opened for update.
-  int slot = CurrentUserSlot();
-  TypedFile chart;
-  bool chartOpen = false;
-  if (slot != 0) {
-    chart.Assign(ChartFileName(slot), kChartRecordSize);
-    chartOpen = chart.ResetExisting() == 0;
-    if (!chartOpen)
-      Application.MessageDlg("If you have deleted all of the user's names before exiting then ignore this message. "
-                             "Otherwise, one of the \"chart?.dat\" files in the GV directory was not found. No stats "
-                             "can be saved.",
-                             mtInformation, mbOK);
-  }
-  // 3-4. In every case.
+  // 3-4. In every case, before the records are written.
   MergeSessionStats();
   Gv.LastKeyAccuracy.SessionPercent = Copy(label90->Caption(), 1, 5);
-  // 5. Both records over each whole pair of the file. A failure is shown and the names are
-  // still saved, so the program always closes.
-  if (chartOpen) {
-    try {
-      WriteUserCharts(chart);
-    } catch (const Exception &e) {
-      Application.ShowException(e.Message());
-    }
+  // 1-2, 5. The current user's progress file. A failure is shown and the names are still saved,
+  // so the program always closes.
+  try {
+    WriteUserCharts();
+  } catch (const Exception &e) {
+    Application.ShowException(e.Message());
   }
   // 6-7. The user names file.
   try {
@@ -236,6 +225,18 @@ void TGVmainForm::FormClose(TCloseAction &) {
 }
 
 int ProgramStartup() {
+  // One copy of the tutor per data directory: a second one would save over the first one's
+  // users and progress. The lock is taken before anything in the directory is touched.
+  const QString home = DataDirectoryPath();
+  DirectoryLock lock;
+  // Where no lock can be made (the folder cannot be created or written), the data directory's
+  // own checks and the saves report it.
+  if (QDir().mkpath(home) && lock.Acquire(QFile::encodeName(home).toStdString()) == DirectoryLock::Busy) {
+    Application.MessageDlg("The Gorvane Typing Tutor is already running for the folder \"" + home.toStdString() +
+                               "\". Please use the copy that is open, or close it first.",
+                           mtError, mbOK);
+    return 1;
+  }
   DataDirResult dir = SetupDataDirectory();
   if (!dir.ok) {
     Application.MessageDlg(dir.error.toStdString(), mtError, mbOK);

@@ -97,7 +97,7 @@ public:
   void Button4Click();
   void BitBtn1Click();
   void OpenUserCharts();
-  void WriteUserCharts(TypedFile &chart);  // step 5 of FormClose
+  void WriteUserCharts();  // steps 1, 2 and 5 of FormClose
   // Loads a keyboard picture into Image1; a missing one is reported and left out (fault 6).
   bool LoadKeyboardPicture(const std::string &fileName);
   TRadioButton *SlotButton(int slot) const { return slotButtons_.at(std::size_t(slot - 1)); }

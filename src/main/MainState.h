@@ -21,6 +21,9 @@ struct MainState {
 
   // ---- Users -----------------------------------------------------------
   ShortString<50> UserName;
+  std::int16_t UserSlot = 0;  // the slot chosen for UserName (two slots may hold one name)
+  // A file that was there but could not be read is never written back over.
+  bool NamesFileUnreadable = false, ChartFileUnreadable = false;
   TUserNames UserNames;
   TChartAccuracyRec LastKeyAccuracy;
   TChartSpeedRec LastKeySpeed;

@@ -4,12 +4,15 @@
 
 #include "main/Gvmain.h"
 #include "platform/Files.h"
+#include "platform/WholeFiles.h"
 
 std::string ChartFileName(int slot) { return "chart" + std::to_string(slot) + ".dat"; }
 
 int CurrentUserSlot() {
   // An empty name is no user: it matches no slot, not even one emptied by a deletion (fault 2).
   if (Gv.UserName.Length() == 0) return 0;
+  // The slot the user chose, when two hold the same name.
+  if (Gv.UserSlot >= 1 && Gv.UserSlot <= 4 && Gv.UserName == Gv.UserNames[Gv.UserSlot]) return Gv.UserSlot;
   for (int k = 1; k <= 4; ++k)
     if (Gv.UserName == Gv.UserNames[k]) return k;
   return 0;
@@ -20,12 +23,20 @@ void ClearChartAccuracy() {
 }
 
 namespace {
-void WriteRecords(TypedFile &f) {
-  std::array<std::uint8_t, kChartRecordSize> a{}, b{};
-  Gv.LastKeyAccuracy.ToBytes(a.data());
-  Gv.LastKeySpeed.ToBytes(b.data());
-  f.Write(a.data());
-  f.Write(b.data());
+constexpr std::size_t kPairSize = 2 * kChartRecordSize;
+
+std::string RecordPair() {
+  std::string pair(kPairSize, '\0');
+  auto *out = reinterpret_cast<std::uint8_t *>(pair.data());
+  Gv.LastKeyAccuracy.ToBytes(out);
+  Gv.LastKeySpeed.ToBytes(out + kChartRecordSize);
+  return pair;
+}
+
+void ReportUnreadable(const std::string &name, int code) {
+  Application.MessageDlg("The progress file \"" + name + "\" could not be read (" + IOErrorText(code) +
+                             "). It is left as it is: your progress in this session will not be saved in it.",
+                         mtError, mbOK);
 }
 }  // namespace
 
@@ -33,44 +44,61 @@ void TGVmainForm::OpenUserCharts() {
   int slot = CurrentUserSlot();
   if (slot == 0) return;
   const std::string name = ChartFileName(slot);
-  try {
-    TypedFile f;
-    f.Assign(name, kChartRecordSize);
-    if (f.ResetExisting() != 0) {
-      if (f.Rewrite() != 0) {
-        // The user is chosen all the same (mended fault 5); close then reports the missing file.
-        Application.MessageDlg("The progress file \"" + name +
-                                   "\" could be neither opened nor created. Your progress in this session "
-                                   "cannot be saved.",
-                               mtError, mbOK);
-        return;
-      }
-      ClearChartAccuracy();
-      WriteRecords(f);
-    }
-    // From the current position, whole pairs only: the last whole pair wins and a tail that is
-    // not a whole pair stays on disk untouched (mended fault 5).
-    std::array<std::uint8_t, kChartRecordSize> a{}, b{};
-    long records = f.FileSize();
-    while (f.FilePos() + 2 <= records) {
-      f.Read(a.data());
-      f.Read(b.data());
-      Gv.LastKeyAccuracy = TChartAccuracyRec::FromBytes(a.data());
-      Gv.LastKeySpeed = TChartSpeedRec::FromBytes(b.data());
-    }
-    f.Close();
-  } catch (const Exception &e) {
-    // A read error is shown; the user is still chosen.
-    Application.ShowException(e.Message());
+  std::string bytes;
+  int rc = ReadWholeFile(name, bytes);
+  if (rc != 0 && rc != ioFileNotFound) {
+    Gv.ChartFileUnreadable = true;
+    ReportUnreadable(name, rc);
+    return;
   }
+  const std::size_t pairs = bytes.size() / kPairSize;
+  if (rc == ioFileNotFound || pairs == 0) {
+    // Missing, or no whole pair (a crash at a first save leaves one): made anew with zeros.
+    ClearChartAccuracy();
+    if (ReplaceWholeFile(name, RecordPair()) != 0)
+      // The user is chosen all the same; close then reports the missing file.
+      Application.MessageDlg("The progress file \"" + name +
+                                 "\" could be neither opened nor created. Your progress in this session "
+                                 "cannot be saved.",
+                             mtError, mbOK);
+    return;
+  }
+  // The last whole pair wins; a tail that is not a whole pair stays on disk untouched.
+  const auto *in = reinterpret_cast<const std::uint8_t *>(bytes.data()) + (pairs - 1) * kPairSize;
+  Gv.LastKeyAccuracy = TChartAccuracyRec::FromBytes(in);
+  Gv.LastKeySpeed = TChartSpeedRec::FromBytes(in + kChartRecordSize);
 }
 
-void TGVmainForm::WriteUserCharts(TypedFile &chart) {
-  // Record A then record B over each whole pair, from the first record; never truncating.
-  long pairs = chart.FileSize() / 2;
-  chart.Seek(0);
-  for (long i = 0; i < pairs; ++i) WriteRecords(chart);
-  chart.Close();
+void TGVmainForm::WriteUserCharts() {
+  int slot = CurrentUserSlot();
+  if (slot == 0 || Gv.ChartFileUnreadable || Gv.NamesFileUnreadable) return;
+  const std::string name = ChartFileName(slot);
+  std::string bytes;
+  int rc = ReadWholeFile(name, bytes);
+  if (rc == ioFileNotFound) {
+    Application.MessageDlg("If you have deleted all of the user's names before exiting then ignore this message. "
+                           "Otherwise, one of the \"chart?.dat\" files in the GV directory was not found. No stats "
+                           "can be saved.",
+                           mtInformation, mbOK);
+    return;
+  }
+  if (rc != 0) {
+    ReportUnreadable(name, rc);
+    return;
+  }
+  // Both records over each whole pair, from the first; a partial pair at the end is kept. A file
+  // with no whole pair is made anew.
+  const std::string pair = RecordPair();
+  std::size_t pairs = bytes.size() / kPairSize;
+  if (pairs == 0) {
+    bytes = pair;
+    pairs = 1;
+  }
+  for (std::size_t i = 0; i < pairs; ++i) bytes.replace(i * kPairSize, kPairSize, pair);
+  if (int w = ReplaceWholeFile(name, bytes); w != 0)
+    Application.MessageDlg("Your progress could not be saved in \"" + name + "\" (" + IOErrorText(w) +
+                               "). The file was left as it was.",
+                           mtError, mbOK);
 }
 
 void MergeSessionStats() {

@@ -3,60 +3,71 @@
 
 #include "main/Gvmain.h"
 #include "platform/Files.h"
+#include "platform/WholeFiles.h"
 #include "platform/Services.h"
 
 namespace {
 constexpr const char *kNamesFile = "Name.dat";
 
 bool IsName(const std::string &caption) { return !caption.empty() && caption != kFreeSlot; }
+
+std::string Trimmed(const std::string &s) {
+  std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
 }  // namespace
 
 // ---- Reading at start (step 8 of FormCreate) ----------------------------------------------------
 
 void TGVmainForm::ReadUserNamesFile() {
-  TypedFile f;
-  f.Assign(kNamesFile, kNameRecordSize);
-  bool open = f.ResetExisting() == 0;
-  if (open && f.FileSize() == 0) {
-    // No whole record: treated as missing, so the four slots are free again (mended fault 2).
-    f.Close();
-    open = false;
+  std::string bytes;
+  int rc = ReadWholeFile(kNamesFile, bytes);
+  if (rc != 0 && rc != ioFileNotFound) {
+    // The file is there but unreadable: it is left alone, and so are the progress files, since
+    // nobody can tell which slot is whose (mended: the zeroed names were written over it).
+    Gv.NamesFileUnreadable = true;
+    Application.MessageDlg("The file \"Name.dat\" could not be read (" + IOErrorText(rc) +
+                               "). It is left as it is: the names and progress of this session will not be saved.",
+                           mtError, mbOK);
+    for (int k = 1; k <= 4; ++k) {
+      Gv.UserNames[k] = kFreeSlot;
+      SlotButton(k)->SetCaption(kFreeSlot);
+    }
+    return;
   }
-  if (open) {
-    std::array<std::uint8_t, kNameRecordSize> record{};
-    while (!f.Eof()) {
-      f.Read(record.data());
-      Gv.UserNames = UserNamesFromBytes(record.data());  // the last record wins
+  const std::size_t records = bytes.size() / kNameRecordSize;
+  if (rc == 0 && records > 0) {
+    // The last record wins, except one that holds no name at all after records that do (zeros
+    // left by a crash or a sparse file would drop every user's name).
+    bool named = false;
+    for (std::size_t r = 0; r < records; ++r) {
+      TUserNames names = UserNamesFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()) + r * kNameRecordSize);
+      bool any = false;
+      for (int k = 1; k <= 4; ++k) any = any || names[k].Length() > 0;
+      if (!any && named) continue;
+      named = named || any;
+      Gv.UserNames = names;
     }
     for (int k = 1; k <= 4; ++k) {
-      // An empty slot in a whole record cannot be chosen or filled; it counts as free (fault 2).
+      // An empty slot in a whole record cannot be chosen or filled; it counts as free.
       if (Gv.UserNames[k].Length() == 0) Gv.UserNames[k] = kFreeSlot;
       SlotButton(k)->SetCaption(Gv.UserNames[k].str());
     }
-    f.Close();
     return;
   }
-  if (f.Rewrite() != 0) {
+  // Missing, or no whole record: made afresh with four free slots.
+  for (int k = 1; k <= 4; ++k) Gv.UserNames[k] = kFreeSlot;
+  std::string record(kNameRecordSize, '\0');
+  UserNamesToBytes(Gv.UserNames, reinterpret_cast<std::uint8_t *>(record.data()));
+  if (ReplaceWholeFile(kNamesFile, record) != 0) {
     Application.MessageDlg("The file \"name.dat\" could not be made. Click OK to terminate GV.", mtError, mbOK);
     Halt(0);
   }
-  for (int k = 1; k <= 4; ++k) Gv.UserNames[k] = kFreeSlot;
-  std::array<std::uint8_t, kNameRecordSize> record{};
-  UserNamesToBytes(Gv.UserNames, record.data());
-  f.Write(record.data());
-  f.Close();
 }
 
 // ---- Writing at close (steps 6 and 7 of FormClose) ----------------------------------------------
 
 void TGVmainForm::WriteUserNamesFile() {
-  TypedFile f;
-  f.Assign(kNamesFile, kNameRecordSize);
-  bool open = f.ResetExisting() == 0;
-  if (!open)
-    Application.MessageDlg("File Not Found! \"Name.dat\" should have been created when you first entered your name. "
-                           "The file may have been accidentally deleted.",
-                           mtError, mbOK);
   for (int k = 1; k <= 4; ++k) {
     const std::string &caption = SlotButton(k)->Caption();
     if (!caption.empty() && Gv.UserNames[k] != kFreeSlot)
@@ -64,19 +75,33 @@ void TGVmainForm::WriteUserNamesFile() {
     else
       Gv.UserNames[k] = kFreeSlot;
   }
-  std::array<std::uint8_t, kNameRecordSize> record{};
-  UserNamesToBytes(Gv.UserNames, record.data());
-  if (!open) {
-    // Left to the implementer: the names go to a new "Name.dat" of one record; when even that
-    // cannot be made they are dropped and the program still closes.
-    if (f.Rewrite() != 0) return;
-    f.Write(record.data());
-    f.Close();
+  if (Gv.NamesFileUnreadable) return;  // said at start
+  std::string record(kNameRecordSize, '\0');
+  UserNamesToBytes(Gv.UserNames, reinterpret_cast<std::uint8_t *>(record.data()));
+  std::string bytes;
+  int rc = ReadWholeFile(kNamesFile, bytes);
+  if (rc == ioFileNotFound) {
+    Application.MessageDlg("File Not Found! \"Name.dat\" should have been created when you first entered your name. "
+                           "The file may have been accidentally deleted.",
+                           mtError, mbOK);
+    bytes.clear();  // the names go to a new file of one record
+  } else if (rc != 0) {
+    Application.MessageDlg("The file \"Name.dat\" could not be read (" + IOErrorText(rc) +
+                               "). It is left as it is: the names of this session were not saved.",
+                           mtError, mbOK);
     return;
   }
-  long records = f.FileSize();
-  for (long i = 0; i < records; ++i) f.Write(record.data());
-  f.Close();
+  // Every whole record takes the names; a partial record at the end is kept as it is.
+  std::size_t records = bytes.size() / kNameRecordSize;
+  if (records == 0) {
+    bytes.insert(0, record);
+    records = 1;
+  }
+  for (std::size_t r = 0; r < records; ++r) bytes.replace(r * kNameRecordSize, kNameRecordSize, record);
+  if (int w = ReplaceWholeFile(kNamesFile, bytes); w != 0)
+    Application.MessageDlg("The user names could not be saved in \"Name.dat\" (" + IOErrorText(w) +
+                               "). The file was left as it was.",
+                           mtError, mbOK);
 }
 
 // ---- The name panel ---------------------------------------------------------------------------
@@ -140,15 +165,26 @@ void TGVmainForm::SelectUser() {
       refuse();
       return;
     }
-    // The slot that already holds the name comes first, then the first free one (mended fault 1).
+    // A stored name counts as the typed one when they differ only by spaces at the ends (the cut
+    // to ten letters can store a trailing space). The slot the user clicked comes first, then the
+    // first slot holding the name, then the first free one.
+    auto holds = [this, &name](int k) { return IsName(SlotButton(k)->Caption()) && Trimmed(SlotButton(k)->Caption()) == Trimmed(name); };
     int slot = 0;
     for (int k = 1; k <= 4 && !slot; ++k)
-      if (SlotButton(k)->Caption() == name) slot = k;
+      if (SlotButton(k)->Checked() && holds(k)) slot = k;
+    for (int k = 1; k <= 4 && !slot; ++k)
+      if (holds(k)) slot = k;
+    if (slot) {
+      name = SlotButton(slot)->Caption();
+      Gv.UserName = name;
+      ComboBox1->SetText(name);
+    }
     for (int k = 1; k <= 4 && !slot; ++k)
       if (SlotButton(k)->Caption() == kFreeSlot) slot = k;
     if (slot) {
       SlotButton(slot)->SetCaption(name);
       Gv.UserNames[slot] = name;
+      Gv.UserSlot = std::int16_t(slot);
       OpenUserCharts();
       HideNamePanel();
       return;
@@ -168,6 +204,7 @@ void TGVmainForm::SelectUser() {
     ComboBox1->SetText(caption);
     EnableMainMenus();
     Gv.UserNames[k] = caption;
+    Gv.UserSlot = std::int16_t(k);
     HideNamePanel();
     OpenUserCharts();
     return;

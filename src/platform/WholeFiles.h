@@ -1,0 +1,40 @@
+#pragma once
+// Whole files read at once and replaced atomically, for the files that a crash, a kill or a full
+// disk must never leave half-written: the new content goes to a fresh temporary file beside the
+// old one, is flushed, and takes the old one's place by rename. Names are Windows-1252, relative
+// to the working directory, as for the other files.
+#include <functional>
+#include <string>
+#include <string_view>
+
+// 0, or the I/O result (ioFileNotFound, also for a folder of that name; ioAccessDenied,
+// ioDiskReadError, ...).
+int ReadWholeFile(const std::string &name, std::string &bytes);
+
+// 0, or the I/O result; on failure the old file is left as it was and no temporary file stays.
+// A file that exists but may not be written (read-only) is refused with ioAccessDenied rather
+// than replaced. The new file keeps the old one's permission bits.
+int ReplaceWholeFile(const std::string &name, std::string_view bytes);
+
+// Tests stand in for the disk: the hook runs before each step on a named file and returns the
+// errno value to fail that step with (0 lets it run).
+enum class FileStep { Open, Read, Write, Sync, Rename };
+using FileFaultHook = std::function<int(const std::string &name, FileStep step)>;
+void SetFileFaultHook(FileFaultHook hook);
+
+// The one-copy lock of a directory: held while the object lives (and by nobody else's copy of
+// the program on the same directory). The lock file is the directory's ".gvtutor.lock".
+class DirectoryLock {
+public:
+  DirectoryLock() = default;
+  DirectoryLock(const DirectoryLock &) = delete;
+  DirectoryLock &operator=(const DirectoryLock &) = delete;
+  ~DirectoryLock();
+  enum Result { Taken, Busy, Unavailable };  // Unavailable: no lock file can be made there
+  Result Acquire(const std::string &directory);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+private:
+  int fd_ = -1;
+};
