@@ -96,9 +96,11 @@ void TGVmainForm::BuildLayout() {
   for (int k = 0; k < 4; ++k) {
     int top = 140 + 30 * k;
     *slotLabels[k] = TextLabel(Panel6, labelNames[k], 14, top + 4, "User " + std::to_string(k + 1), kSans13);
-    auto *r = Make<TRadioButton>(Panel6, buttonNames[k], 70, top, 160, 24);
+    // Wide enough for ten of the widest letters; a name shows as typed, "&" included.
+    auto *r = Make<TRadioButton>(Panel6, buttonNames[k], 70, top, 176, 24);
     r->SetColor(clSilver);
     r->SetFont(FontOf("MS Sans Serif", 15, fsBold));
+    r->SetShowAccelChar(false);
     r->SetCaption(kFreeSlot);
     *slotButtons[k] = r;
     slotButtons_[std::size_t(k)] = r;

@@ -186,7 +186,11 @@ void TRadioButton::SetChecked(bool c) {
 }
 void TRadioButton::SetCaption(const std::string &c) {
   TControl::SetCaption(c);
-  Radio()->setText(MnemonicText(c, true));
+  Radio()->setText(showAccelChar_ ? MnemonicText(c, true) : FromAnsi(c).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+void TRadioButton::SetShowAccelChar(bool show) {
+  showAccelChar_ = show;
+  SetCaption(Caption());
 }
 void TRadioButton::ApplyFont() { TWinControl::ApplyFont(); }
 void TRadioButton::UserPress() {

@@ -55,6 +55,8 @@ public:
   // From code: fires nothing.
   void SetChecked(bool c);
   void SetCaption(const std::string &c) override;
+  // False: the caption shows as it stands, "&" included (no mnemonic).
+  void SetShowAccelChar(bool show);
   // A user click: the focus arrives first (OnEnter), and only a button that keeps it is checked.
   void UserClick();
   void UserPress();
@@ -69,4 +71,5 @@ protected:
 private:
   void syncCheck();
   bool checked_ = false;
+  bool showAccelChar_ = true;
 };

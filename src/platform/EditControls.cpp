@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 
 #include "platform/Files.h"
@@ -15,10 +16,20 @@
 // ---------------------------------------------------------------- TComboBox
 
 namespace {
+// Text boxes hold single-byte Windows-1252 text: a character outside the code page is refused as
+// it is typed or pasted, so two different texts never read back as the same "?"-text.
+class AnsiOnly : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    return FromAnsi(ToAnsi(input)) == input ? Acceptable : Invalid;
+  }
+};
+
 // The edit part selects its whole text when the focus arrives, however it arrives.
 class SelectingEdit : public QLineEdit {
 public:
-  using QLineEdit::QLineEdit;
+  explicit SelectingEdit(QWidget *parent) : QLineEdit(parent) { setValidator(new AnsiOnly(this)); }
 
 protected:
   void focusInEvent(QFocusEvent *e) override {

@@ -45,7 +45,7 @@ void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 int ReadWholeFile(const std::string &name, std::string &bytes) {
   bytes.clear();
   const std::string path = LocalPath(name);
-  if (int err = Injected(name, FileStep::Open)) return ReadCode(err);
+  if (int err = Injected(name, FileStep::OpenToRead)) return ReadCode(err);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadCode(errno);
   struct stat st;
@@ -83,7 +83,7 @@ int ReplaceWholeFile(const std::string &name, std::string_view bytes) {
     if (!S_ISREG(st.st_mode)) return ioAccessDenied;
     mode = st.st_mode & 07777;
   }
-  if (int err = Injected(name, FileStep::Open)) return WriteCode(err);
+  if (int err = Injected(name, FileStep::OpenToWrite)) return WriteCode(err);
   if (exists && ::access(path.c_str(), W_OK) != 0) return ioAccessDenied;
 
   std::size_t slash = path.find_last_of('/');

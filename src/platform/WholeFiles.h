@@ -18,7 +18,9 @@ int ReplaceWholeFile(const std::string &name, std::string_view bytes);
 
 // Tests stand in for the disk: the hook runs before each step on a named file and returns the
 // errno value to fail that step with (0 lets it run).
-enum class FileStep { Open, Read, Write, Sync, Rename };
+// OpenToRead and Read are the reading steps; OpenToWrite (the old file's write check), Write,
+// Sync and Rename those of a replacement.
+enum class FileStep { OpenToRead, Read, OpenToWrite, Write, Sync, Rename };
 using FileFaultHook = std::function<int(const std::string &name, FileStep step)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <cerrno>
+
+#include "platform/WholeFiles.h"
 #include "support/MainWindowHarness.h"
 
 namespace {
@@ -127,16 +130,23 @@ TEST_F(MainWindowTest, TheSessionTextComesFromLabel90) {
   EXPECT_EQ(std::string(reinterpret_cast<char *>(bytes.data() + 409), 5), " 93%x");
 }
 
-TEST_F(MainWindowTest, AZeroByteProgressFileStaysEmpty) {
-  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "____", "____", "____"}));
-  WriteBytes(Path("chart1.dat"), {});
-  CreateAndPrompt();
-  TypeName("Ann");
-  for (int k = 1; k <= 68; ++k) EXPECT_EQ(Gv.LastKeyAccuracy.Accuracy[k], Real());
-  CloseProgram();
-  EXPECT_TRUE(dialogs_.empty());
-  EXPECT_TRUE(Exists(Path("chart1.dat")));
-  EXPECT_EQ(ReadBytes(Path("chart1.dat")).size(), 0u);
+TEST_F(MainWindowTest, AProgressFileWithNoWholePairIsMadeAnew) {
+  // What a crash or a full disk at a new user's first save leaves: treated like a missing file,
+  // so this and later sessions are kept.
+  for (std::size_t size : {0u, 1u, 419u, 420u, 839u}) {
+    ResetProgram();
+    dialogs_.clear();
+    WriteBytes(Path("Name.dat"), NameRecord({"Ann", "____", "____", "____"}));
+    WriteBytes(Path("chart1.dat"), std::vector<std::uint8_t>(size, 0x5A));
+    CreateAndPrompt();
+    TypeName("Ann");
+    for (int k = 1; k <= 68; ++k) EXPECT_EQ(Gv.LastKeyAccuracy.Accuracy[k], Real()) << size;
+    EXPECT_EQ(ReadBytes(Path("chart1.dat")), std::vector<std::uint8_t>(840, 0)) << size;
+    GVmainForm->label90->SetCaption(" 90%");
+    CloseProgram();
+    EXPECT_TRUE(dialogs_.empty()) << size;
+    EXPECT_EQ(ReadBytes(Path("chart1.dat")), WithPercent(std::vector<std::uint8_t>(840, 0), " 90%")) << size;
+  }
 }
 
 TEST_F(MainWindowTest, ThreePairsTheLastIsLoadedAndAllAreRewritten) {
@@ -192,4 +202,116 @@ TEST_F(MainWindowTest, ClearChartAccuracyClearsOnlyTheReals) {
   ClearChartAccuracy();
   for (int k = 1; k <= 68; ++k) EXPECT_EQ(Gv.LastKeyAccuracy.Accuracy[k], Real());
   EXPECT_EQ(Gv.LastKeyAccuracy.SessionPercent.str(), " 99%");
+}
+
+// ---- Faults of the disk: nothing good is written over ---------------------------------------
+
+namespace {
+// Fails one step on one file with errno `err`, for as long as the object lives.
+struct FaultOn {
+  FaultOn(std::string file, FileStep step, int err) {
+    SetFileFaultHook([=](const std::string &name, FileStep s) { return name == file && s == step ? err : 0; });
+  }
+  ~FaultOn() { SetFileFaultHook({}); }
+};
+}  // namespace
+
+TEST_F(MainWindowTest, AReadErrorKeepsTheFileFromBeingWrittenBack) {
+  const auto names = NameRecord({"Ann", "Bob", "____", "____"});
+  const auto ann = Pair(1, " 80%"), bob = Pair(2, " 70%");
+  struct Case {
+    const char *file;
+    bool namesReadable;
+  };
+  for (const Case c : {Case{"chart1.dat", true}, Case{"Name.dat", false}}) {
+    ResetProgram();
+    dialogs_.clear();
+    WriteBytes(Path("Name.dat"), names);
+    WriteBytes(Path("chart1.dat"), ann);
+    WriteBytes(Path("chart2.dat"), bob);
+    {
+      FaultOn eio(c.file, FileStep::Read, EIO);
+      TGVmainForm &f = CreateAndPrompt();
+      if (c.namesReadable) {
+        ChooseSlot(1);
+        EXPECT_EQ(Gv.UserName.str(), "Ann");
+      } else {
+        TypeName("Ann");  // the names are unknown: the user still gets in
+      }
+      EXPECT_FALSE(f.Panel6->Visible());
+    }
+    ASSERT_EQ(dialogs_.size(), 1u) << c.file;
+    EXPECT_EQ(dialogs_[0].type, mtError);
+    EXPECT_NE(dialogs_[0].text.find(std::string("\"") + c.file + "\" could not be read (Disk read error)"),
+              std::string::npos)
+        << dialogs_[0].text;
+    GVmainForm->label90->SetCaption("100%");
+    CloseProgram();
+    EXPECT_EQ(dialogs_.size(), 1u) << "said once";
+    EXPECT_EQ(ReadBytes(Path("Name.dat")), names) << c.file;
+    EXPECT_EQ(ReadBytes(Path("chart1.dat")), ann) << c.file;
+    EXPECT_EQ(ReadBytes(Path("chart2.dat")), bob) << c.file;
+  }
+}
+
+TEST_F(MainWindowTest, ANamesFileThatMayNotBeWrittenOnlyFailsItsOwnSave) {
+  // Read-only "Name.dat" (the fault hook stands in for mode 0444, which root would ignore).
+  const auto names = NameRecord({"Ann", "____", "____", "____"});
+  WriteBytes(Path("Name.dat"), names);
+  FaultOn readOnly("Name.dat", FileStep::OpenToWrite, EACCES);
+  TGVmainForm &f = CreateAndPrompt();
+  EXPECT_TRUE(dialogs_.empty()) << "the program starts with its names";
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  TypeName("Bob");
+  f.label90->SetCaption(" 95%");
+  CloseProgram();
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text,
+            "The user names could not be saved in \"Name.dat\" (File access denied). The file was left as it was.");
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), names);
+  EXPECT_EQ(ReadBytes(Path("chart2.dat")), WithPercent(std::vector<std::uint8_t>(840, 0), " 95%"));
+  EXPECT_TRUE(Application.Terminated());
+}
+
+TEST_F(MainWindowTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  const auto names = NameRecord({"Ann", "____", "____", "____"});
+  const auto ann = Pair(1, " 80%");
+  struct Case {
+    const char *file;
+    FileStep step;
+    int err;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"Name.dat", FileStep::Write, ENOSPC,
+       "The user names could not be saved in \"Name.dat\" (Disk write error). The file was left as it was."},
+      {"chart1.dat", FileStep::Write, ENOSPC,
+       "Your progress could not be saved in \"chart1.dat\" (Disk write error). The file was left as it was."},
+      {"chart1.dat", FileStep::Rename, EIO,
+       "Your progress could not be saved in \"chart1.dat\" (Disk write error). The file was left as it was."},
+  };
+  for (const Case &c : cases) {
+    ResetProgram();
+    dialogs_.clear();
+    WriteBytes(Path("Name.dat"), names);
+    WriteBytes(Path("chart1.dat"), ann);
+    TGVmainForm &f = CreateAndPrompt();
+    ChooseSlot(1);
+    f.ComboBox1->SetText("x");  // nothing else changes but the session text
+    f.label90->SetCaption("100%");
+    {
+      FaultOn full(c.file, c.step, c.err);
+      CloseProgram();
+    }
+    ASSERT_EQ(dialogs_.size(), 1u) << c.message;
+    EXPECT_EQ(dialogs_[0].text, c.message);
+    if (std::string(c.file) == "Name.dat") {
+      EXPECT_EQ(ReadBytes(Path("Name.dat")), names);
+      EXPECT_EQ(ReadBytes(Path("chart1.dat")), WithPercent(ann, "100%"));
+    } else {
+      EXPECT_EQ(ReadBytes(Path("chart1.dat")), ann);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Hidden | QDir::Files).filter(".dat.").size(), 0)
+        << "no temporary file stays";
+  }
 }

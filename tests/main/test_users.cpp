@@ -1,7 +1,17 @@
 // users, the name panel and the user names file "Name.dat".
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
 #include "support/MainWindowHarness.h"
 
 namespace {
+std::vector<std::uint8_t> Cat2(std::vector<std::uint8_t> a, const std::vector<std::uint8_t> &b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 const char *kInvalid =
     "Invalid Name! Choose a name from the list. If you want to delete a name, check it and click the \"Delete Name\" "
     "button. You can then type in a new name.";
@@ -266,4 +276,108 @@ TEST_F(MainWindowTest, ProgramStartupEndsWithZeroWhenTheNamesFileCannotBeMade) {
   EXPECT_EQ(HandDelayDlg, nullptr);
   ASSERT_FALSE(dialogs_.empty());
   EXPECT_EQ(dialogs_.back().text, "The file \"name.dat\" could not be made. Click OK to terminate GV.");
+}
+
+// ---- Names that must never lose their user --------------------------------------------------
+
+TEST_F(MainWindowTest, AStoredNameEndingInASpaceIsFoundByClickOrByTyping) {
+  // The cut to ten letters stores "Ann Marie Lee" as "Ann Marie ".
+  struct Case {
+    std::vector<std::string> names;
+    std::string typed;  // empty: click slot 1
+  };
+  const Case cases[] = {{{"Ann Marie ", "____", "____", "____"}, ""},
+                        {{"Ann Marie ", "____", "____", "____"}, "Ann Marie"},
+                        {{"Ann Marie ", "____", "____", "____"}, "Ann Marie Lee"},
+                        {{"Ann Marie ", "Bob", "Cy", "Dee"}, "Ann Marie"},
+                        {{"Ann Marie ", "Bob", "Cy", "Dee"}, ""}};
+  for (const Case &c : cases) {
+    ResetProgram();
+    dialogs_.clear();
+    WriteBytes(Path("Name.dat"), NameRecord(c.names));
+    WriteBytes(Path("chart1.dat"), std::vector<std::uint8_t>(840, 7));
+    TGVmainForm &f = CreateAndPrompt();
+    if (c.typed.empty())
+      ChooseSlot(1);
+    else
+      TypeName(c.typed);
+    EXPECT_EQ(Gv.UserName.str(), "Ann Marie ") << c.typed;
+    EXPECT_FALSE(f.Panel6->Visible()) << c.typed;
+    EXPECT_TRUE(dialogs_.empty()) << c.typed;
+    EXPECT_EQ(f.RadioButton6->Caption(), c.names[1]) << "no second slot for the same user";
+    CloseProgram();
+    EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord(c.names)) << c.typed;
+    auto chart = ReadBytes(Path("chart1.dat"));
+    EXPECT_EQ(chart.size(), 840u);
+    EXPECT_EQ(chart[0], 7) << "the user's own progress file is the one kept";
+    EXPECT_FALSE(Exists(Path("chart2.dat"))) << c.typed;
+  }
+}
+
+TEST_F(MainWindowTest, OfTwoSlotsWithOneNameTheClickedOneIsUsed) {
+  struct Case {
+    int click;  // 0: typed
+    const char *used, *untouched;
+  };
+  const Case cases[] = {{2, "chart2.dat", "chart1.dat"}, {1, "chart1.dat", "chart2.dat"}, {0, "chart1.dat", "chart2.dat"}};
+  for (const Case &c : cases) {
+    ResetProgram();
+    WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Ann", "____", "____"}));
+    WriteBytes(Path("chart1.dat"), std::vector<std::uint8_t>(840, 1));
+    WriteBytes(Path("chart2.dat"), std::vector<std::uint8_t>(840, 2));
+    CreateAndPrompt();
+    if (c.click)
+      ChooseSlot(c.click);
+    else
+      TypeName("Ann");
+    EXPECT_EQ(Gv.UserName.str(), "Ann");
+    EXPECT_EQ(CurrentUserSlot(), c.click ? c.click : 1);
+    GVmainForm->label90->SetCaption("50%");
+    CloseProgram();
+    auto used = ReadBytes(Path(c.used)), untouched = ReadBytes(Path(c.untouched));
+    EXPECT_EQ(used[409], '5') << c.used << " takes the session";
+    EXPECT_EQ(untouched, std::vector<std::uint8_t>(840, std::uint8_t(c.untouched[5] - '0'))) << c.untouched;
+  }
+}
+
+TEST_F(MainWindowTest, TheNameBoxRefusesCharactersTheNamesFileCannotStore) {
+  TGVmainForm &f = CreateAndPrompt();
+  QLineEdit *edit = f.ComboBox1->Edit();
+  edit->clear();
+  for (QChar ch : QString::fromUtf8("Д李Zoë")) {  // typed one by one, as a keyboard sends them
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+  }
+  EXPECT_EQ(f.ComboBox1->Text(), "Zo\xEB");  // ë is in the code page; Д and 李 are not
+  edit->insert(QString::fromUtf8("Дима"));  // what a paste does: refused whole
+  EXPECT_EQ(f.ComboBox1->Text(), "Zo\xEB");
+}
+
+TEST_F(MainWindowTest, SlotCaptionsShowTheNameAsTypedAndWhole) {
+  for (const char *name : {"&", "&____", "A&&B", "WWWWWWWWWW"}) {
+    ResetProgram();
+    QFile::remove(Path("Name.dat"));
+    TGVmainForm &f = CreateAndPrompt();
+    TypeName(name);
+    ASSERT_EQ(f.RadioButton5->Caption(), name);
+    QRadioButton *r = f.RadioButton5->Radio();
+    QString shown = r->text();
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    EXPECT_EQ(shown.toStdString(), name) << "shown without a mnemonic";
+    EXPECT_LE(r->sizeHint().width(), r->width()) << name << " is clipped";
+  }
+}
+
+TEST_F(MainWindowTest, ARecordWithNoNameAfterGoodOnesDoesNotWin) {
+  auto good = NameRecord({"Ann", "", "Bob", "____"});
+  std::vector<std::uint8_t> file = good;
+  file.insert(file.end(), kNameRecordSize, 0);  // zeros after the good record, as a crash leaves
+  WriteBytes(Path("Name.dat"), file);
+  TGVmainForm &f = Create();
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  EXPECT_EQ(f.RadioButton6->Caption(), "____");  // an empty slot inside a whole record is free
+  EXPECT_EQ(f.RadioButton7->Caption(), "Bob");
+  CloseProgram();
+  auto saved = NameRecord({"Ann", "____", "Bob", "____"});
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), Cat2(saved, saved));
 }
