@@ -381,3 +381,19 @@ TEST_F(MainWindowTest, ARecordWithNoNameAfterGoodOnesDoesNotWin) {
   auto saved = NameRecord({"Ann", "____", "Bob", "____"});
   EXPECT_EQ(ReadBytes(Path("Name.dat")), Cat2(saved, saved));
 }
+
+TEST_F(MainWindowTest, TheArrowKeysMoveTheCheckToTheSlotThatDeleteAsksAbout) {
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "____", "____"}));
+  TGVmainForm &f = CreateAndPrompt();
+  f.RadioButton5->UserClick();
+  Application.SyncFocus();
+  QTest::keyClick(f.RadioButton5->Widget(), Qt::Key_Down);
+  Application.SyncFocus();
+  EXPECT_TRUE(f.RadioButton6->Checked());
+  EXPECT_FALSE(f.RadioButton5->Checked());
+  EXPECT_EQ(f.ComboBox1->Text(), "Bob");  // the slot's enter handler ran
+  answers_.push_back(mrCancel);
+  f.Button4->Click();
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_EQ(dialogs_[0].text, "Do you want to delete the name \"Bob\"");
+}
