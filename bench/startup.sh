@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Start-up: from exec to the first exposure of the main window, under a private X server, in a
-# fresh data directory, against a bare Qt 6 window (bench_bare_window) measured in the same run,
-# the two taking turns. Usage: bench/startup.sh [build dir] [runs]
+# Start-up: from exec to the first exposure of the main window, under a private X server, against
+# a bare Qt 6 window (bench_bare_window) measured in the same run, the two taking turns. The data
+# directory is made by a first start and kept, as at every start after the first; set FRESH=1 for
+# a new one each time (the first start, which copies the installation's files).
+# Usage: bench/startup.sh [build dir] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"; fi
 export QT_QPA_PLATFORM=xcb
 # Prints the milliseconds from exec to the first exposure of the program given.
+kept=$(mktemp -d)
+trap 'rm -rf "$kept"' EXIT
 measure() {
   local home log t0 t1 pid
-  home=$(mktemp -d)
+  home=$kept
+  [ -n "${FRESH:-}" ] && home=$(mktemp -d)
   log=$(mktemp)
   t0=$(date +%s%N)
   GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$1" >/dev/null 2>"$log" &
@@ -18,7 +23,8 @@ measure() {
   for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.005; done
   t1=$(grep -m1 first-expose-ns "$log" | awk '{print $2}')
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  rm -rf "$home" "$log"
+  [ "$home" != "$kept" ] && rm -rf "$home"
+  rm -f "$log"
   echo $(( (t1 - t0) / 1000000 ))
 }
 measure "$build/gvtutor" >/dev/null  # warm the caches for both

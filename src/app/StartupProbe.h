@@ -1,0 +1,25 @@
+#pragma once
+// For the start-up benchmark: prints the wall-clock time at which the first window to be exposed
+// has been painted (right after its expose is handled), so that the program and the bare window
+// it is measured against are timed the same way.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+class StartupProbe : public QObject {
+public:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Expose && o->isWindowType()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        std::fprintf(stderr, "first-expose-ns %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+      });
+    }
+    return false;
+  }
+};
