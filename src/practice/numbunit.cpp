@@ -128,9 +128,9 @@ void Tnumbpadform::BuildLayout() {
 
   // The keypad picture, its hidden copy and the display over the picture's blank top.
   Image1 = Make<TImage>(this, "Image1", 194, 0, 208, 296);
-  Image1->AutoSize = true;
+  Image1->SetAutoSize(true);
   Image2 = Make<TImage>(this, "Image2", 194, 0, 208, 296);
-  Image2->AutoSize = true;
+  Image2->SetAutoSize(true);
   Image2->SetVisible(false);
   try {
     Image1->LoadPicture(KeypadPicture);
