@@ -1,10 +1,10 @@
-Scientists have long asked how migrating birds find their way.
+Scientists have long asked how migrating birds navigate.
 Some species travel thousands of kilometres every autumn.
-They seem to navigate by the sun, the stars and the landscape.
-Experiments suggest that many can also sense magnetic fields.
-Young birds often follow experienced adults on their journey.
-Weather, hunger and predators make the trip extremely risky.
-Researchers attach tiny transmitters to follow their routes.
-The measurements reveal surprising detours and resting places.
-Protecting those resting places matters as much as the nests.
-Each discovery raises fresh questions for the next generation.
+They seem to steer by the sun, the stars and the landscape.
+Experiments suggest that many also sense magnetic fields.
+Young birds often follow experienced adults on the way.
+Weather, hunger and predators make the trip very risky.
+Researchers attach tiny transmitters to trace the routes.
+The measurements reveal surprising detours and rest stops.
+Protecting those rest stops matters as much as the nests.
+Each discovery raises fresh questions for the next study.

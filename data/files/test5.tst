@@ -1,4 +1,4 @@
-"Where are you going?" asked Maria, looking up from her desk.
+"Where are you going?" asked Maria, looking up from a book.
 "To the station," said Tom. "My train leaves at ten past."
 "Don't forget your umbrella; the radio says it will rain."
 He laughed. "I never forget it, except when it rains!"
