@@ -1,6 +1,7 @@
 #include "platform/EditControls.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -210,9 +211,28 @@ void TMemo::ApplyFont() {
 
 // ---------------------------------------------------------------- TScrollBar
 
+namespace {
+// Qt's scroll bars invert their controls so that Down and PageDown move a vertical one down; a
+// horizontal one then took Right as a step back. Right moves towards Max, as the old system did.
+class ScrollBarWidget : public QScrollBar {
+public:
+  using QScrollBar::QScrollBar;
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    if (orientation() == Qt::Horizontal && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+      triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+      e->accept();
+      return;
+    }
+    QScrollBar::keyPressEvent(e);
+  }
+};
+}  // namespace
+
 TScrollBar::TScrollBar(TWinControl *parent, std::string name, TScrollBarKind kind)
     : TWinControl(parent, std::move(name)) {
-  auto *b = new QScrollBar(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical, parent ? parent->Container() : nullptr);
+  auto *b = new ScrollBarWidget(kind == sbHorizontal ? Qt::Horizontal : Qt::Vertical, parent ? parent->Container() : nullptr);
   b->setRange(0, 100);
   SetWidget(b);
   QObject::connect(b, &QScrollBar::valueChanged, [this](int) {

@@ -231,6 +231,31 @@ TEST_F(ControlsTest, ScrollBarChangeFiresOnlyOnARealChange) {
   EXPECT_EQ(changes, 1);
 }
 
+// As on the old system: Right and Down move towards Max, Left and Up towards Min, PageDown and
+// PageUp by the large change.
+TEST_F(ControlsTest, ScrollBarArrowKeysMoveTowardsTheirEnd) {
+  TForm *f = NewShownForm();
+  struct Case {
+    TScrollBarKind kind;
+    Qt::Key key;
+    int position;
+  };
+  constexpr Case cases[] = {{sbHorizontal, Qt::Key_Right, 2600}, {sbHorizontal, Qt::Key_Left, 2400},
+                            {sbHorizontal, Qt::Key_PageDown, 3500}, {sbHorizontal, Qt::Key_PageUp, 1500},
+                            {sbVertical, Qt::Key_Down, 2600},    {sbVertical, Qt::Key_Up, 2400}};
+  for (const Case &c : cases) {
+    auto *s = new TScrollBar(f, "ScrollBar1", c.kind);
+    s->SetBounds(0, 0, c.kind == sbHorizontal ? 200 : 17, c.kind == sbHorizontal ? 17 : 200);
+    s->SetParams(2500, 100, 5000);
+    s->SetSmallChange(100);
+    s->SetLargeChange(1000);
+    s->SetFocus();
+    QTest::keyClick(s->Widget(), c.key);
+    EXPECT_EQ(s->Position(), c.position) << c.kind << " " << c.key;
+    delete s;
+  }
+}
+
 TEST_F(ControlsTest, TabSetChangeFromCodeFiresNoHandler) {
   TForm *f = NewShownForm();
   auto *t = new TTabSet(f, "TabSet1");
