@@ -6,6 +6,7 @@
 #include "main/Gvmain.h"
 #include "platform/Services.h"
 #include "practice/Tunit1.h"
+#include "practice/Wswp.h"
 #include "practice/numbunit.h"
 
 void TGVmainForm::BuildMenu() {
@@ -138,7 +139,13 @@ void TGVmainForm::Introduction1Click() { Gv.LessonPlace = 0; }
 void TGVmainForm::LessonClick(int lesson) { Gv.LessonPlace = std::int16_t(lesson); }
 void TGVmainForm::Return1Click() { Gv.LessonReturn = true; }
 
-void TGVmainForm::DoWordSweep1Click() { Gv.WordSweepOpen = true; }
+// The word game disables the whole main window itself; the menus stay as they are.
+void TGVmainForm::DoWordSweep1Click() {
+  Gv.WordSweepOpen = true;
+  Application.CreateForm(WordSweep);
+  WordSweep->SetEnabled(true);
+  WordSweep->SetVisible(true);
+}
 void TGVmainForm::LearnNumericKeypad1Click() {
   Gv.KeypadActive = true;
   Application.CreateForm(numbpadform);  // it disables the main window itself
