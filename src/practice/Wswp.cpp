@@ -97,7 +97,7 @@ void TWordSweep::ResetWordColumns() {
   ScrollBox2->SetVertPosition(0);
   TFont font = MissedLine(1)->Font();
   font.Name = Wsw.SansFont ? "MS Sans Serif" : "MS Serif";
-  font.Style = Wsw.BoldWords ? fsBold : 0;
+  font.Style = Wsw.BoldWords ? unsigned(fsBold) : 0u;
   for (auto *lines : {&missedLines_, &correctLines_})
     for (int line = 1; line <= kSetWords; ++line) {
       TLabel *l = (*lines)[std::size_t(line - 1)];
@@ -274,7 +274,7 @@ void TWordSweep::SetWordFont(bool sans) {
 void TWordSweep::SetWordStyle(bool bold) {
   Wsw.BoldWords = bold;
   (bold ? SpeedButton3 : SpeedButton4)->SetDown(true);
-  for (TPanel *p : {Panel6, Panel7}) p->SetFontStyle(bold ? fsBold : 0);
+  for (TPanel *p : {Panel6, Panel7}) p->SetFontStyle(bold ? unsigned(fsBold) : 0u);
   ResetWordColumns();
 }
 
