@@ -46,10 +46,7 @@ TEST_F(ProgramScenario, ASetOfTenKeysReachesTheProgressFile) {
 
     QTest::keyClick(Focus(f), Qt::Key_Escape);
     EXPECT_FALSE(Gv.DrillActive);
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+    ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

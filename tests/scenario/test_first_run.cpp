@@ -39,11 +39,7 @@ TEST_F(ProgramScenario, FirstRunChooseANameAndExit) {
     for (TMenuItem *m : {f->Lessons1, f->BeginnersMenu, f->IntermediateMenu, f->GorvaneMenu, f->AdvancedMenu,
                          f->TestsMenu, f->Help2})
       EXPECT_TRUE(m->Enabled()) << m->Name();
-    // Lessons > Exit Gorvane, through the menu bar.
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane in the menu bar";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+    ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

@@ -4,23 +4,6 @@
 #include "practice/Wswp.h"
 #include "support/ProgramScenario.h"
 
-namespace {
-QAction *WindowMenuItem(TForm *f, const QString &menu, const QString &item) {
-  auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
-    for (QAction *a : actions)
-      if (a->text() == text) return a;
-    return nullptr;
-  };
-  auto *bar = f->Window()->findChild<QMenuBar *>();
-  QAction *top = bar ? find(bar->actions(), menu) : nullptr;
-  return top && top->menu() ? find(top->menu()->actions(), item) : nullptr;
-}
-QWidget *FocusIn(TForm *f) {
-  QWidget *w = QApplication::focusWidget();
-  return w ? w : f->Window();
-}
-}  // namespace
-
 TEST_F(ProgramScenario, AWordSweepSetFromTheMenus) {
   Wsw = WordSweepState{};
   int rc = RunProgram([&] {
@@ -36,27 +19,27 @@ TEST_F(ProgramScenario, AWordSweepSetFromTheMenus) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->Window()));
     EXPECT_FALSE(f->Enabled());
 
-    QAction *group = WindowMenuItem(w, "&Choose Words", "Common Words: up to 8 letters (group 2)");
+    QAction *group = MenuItem(w, "&Choose Words", "Common Words: up to 8 letters (group 2)");
     if (!group) return ADD_FAILURE() << "no Choose Words > group 7";
     group->trigger();
-    QTest::keyClick(FocusIn(w), Qt::Key_Space);
+    QTest::keyClick(Focus(w), Qt::Key_Space);
     EXPECT_TRUE(Wsw.SetRunning);
     EXPECT_EQ(w->Panel6->Caption(), "verified");
-    QTest::keyClicks(FocusIn(w), "verified");
+    QTest::keyClicks(Focus(w), "verified");
     EXPECT_EQ(w->Panel10->Caption(), "1");
     clock.Advance(2500);
     clock.Advance(2500);  // "through" runs out
     EXPECT_EQ(w->Panel9->Caption(), "1");
     EXPECT_EQ(BeepCount(), beepsBefore + 1);
     // The scroll bar has the focus during a set: an arrow key sets the interval.
-    QTest::keyClick(FocusIn(w), Qt::Key_Left);
+    QTest::keyClick(Focus(w), Qt::Key_Left);
     EXPECT_EQ(w->Timer1->Interval(), 2400u);
     EXPECT_EQ(w->Panel8->Caption(), "2.4 Seconds");
-    QTest::keyClicks(FocusIn(w), "forward");
+    QTest::keyClicks(Focus(w), "forward");
     EXPECT_EQ(w->Panel10->Caption(), "2");
     for (int k = 4; k <= 16; ++k) {
       clock.Advance(w->Timer1->Interval());
-      QTest::keyClicks(FocusIn(w), w->Panel6->Caption().c_str());
+      QTest::keyClicks(Focus(w), w->Panel6->Caption().c_str());
     }
     EXPECT_FALSE(Wsw.SetRunning);
     EXPECT_EQ(w->Panel10->Caption(), "15");
@@ -65,15 +48,12 @@ TEST_F(ProgramScenario, AWordSweepSetFromTheMenus) {
     EXPECT_EQ(w->CorrectLine(3)->Caption(), "graphic");
     EXPECT_EQ(w->MissedLine(1)->Caption(), "through");
 
-    QTest::keyClick(FocusIn(w), Qt::Key_Escape);
+    QTest::keyClick(Focus(w), Qt::Key_Escape);
     QTest::qWait(20);  // the window frees itself after the event
     EXPECT_EQ(WordSweep, nullptr);
     EXPECT_FALSE(Gv.WordSweepOpen);
     EXPECT_TRUE(f->Enabled());
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+    ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

@@ -67,7 +67,7 @@ protected:
     return ProgramStartup();
   }
   // A menu item as the menu bar shows it, by the captions of its menu and of itself.
-  static QAction *MenuItem(TGVmainForm *f, const QString &menu, const QString &item) {
+  static QAction *MenuItem(TForm *f, const QString &menu, const QString &item) {
     auto find = [](const QList<QAction *> &actions, const QString &text) -> QAction * {
       for (QAction *a : actions)
         if (a->text() == text) return a;
@@ -76,6 +76,13 @@ protected:
     auto *bar = f->Window()->findChild<QMenuBar *>();
     QAction *top = bar ? find(bar->actions(), menu) : nullptr;
     return top && top->menu() ? find(top->menu()->actions(), item) : nullptr;
+  }
+  // "Lessons > Exit Gorvane" through the menu bar, which ends the program.
+  static void ExitGorvane(TGVmainForm *f) {
+    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
+    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane in the menu bar";
+    EXPECT_TRUE(exit->isEnabled());
+    exit->trigger();
   }
   // The first minutes of every run: the window shows, the name panel comes after two seconds,
   // the user types a name and Enter. False (with a failure) when the name was not taken.
@@ -90,7 +97,7 @@ protected:
     return false;
   }
   // Where a typed key goes: the focused widget, or the window when none has the focus.
-  static QWidget *Focus(TGVmainForm *f) {
+  static QWidget *Focus(TForm *f) {
     QWidget *w = QApplication::focusWidget();
     return w ? w : f->Window();
   }
