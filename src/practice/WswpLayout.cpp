@@ -119,10 +119,10 @@ void TWordSweep::BuildLayout() {
   Panel6 = Box(Panel2, "Panel6", 37, 23, 221, 36);
   Panel6->SetFont(kWordFont);
   BiGauge1 = Make<TGauge>(Panel2, "BiGauge1", 37, 65, 221, 14);
-  BiGauge1->Min = 0;
-  BiGauge1->Max = kSetWords;
-  BiGauge1->BevelSize = 0;
-  BiGauge1->BarColor = clNavy;
+  BiGauge1->SetMin(0);
+  BiGauge1->SetMax(kSetWords);
+  BiGauge1->SetBevelSize(0);
+  BiGauge1->SetBarColor(clNavy);
   Panel7 = Box(Panel2, "Panel7", 37, 85, 221, 36);
   Panel7->SetFont(kWordFont);
   Panel8 = Box(Panel2, "Panel8", 77, 129, 141, 20);

@@ -127,7 +127,7 @@ TEST_F(WordGameTest, OpeningShowsTheIdleWindowAndDisablesTheMainWindow) {
   EXPECT_EQ(w.Panel9->Caption(), "0");
   EXPECT_EQ(w.Panel10->Caption(), "0");
   EXPECT_EQ(w.BiGauge1->Value(), 0);
-  EXPECT_EQ(w.BiGauge1->Max, 16);
+  EXPECT_EQ(w.BiGauge1->Max(), 16);
   EXPECT_TRUE(w.SpeedButton1->Down() && w.SpeedButton3->Down() && w.SpeedButton5->Down());
   EXPECT_FALSE(w.SpeedButton2->Down() || w.SpeedButton4->Down() || w.SpeedButton6->Down());
   EXPECT_TRUE(Wsw.SansFont && Wsw.BoldWords && Wsw.GaugeShown);
@@ -249,7 +249,7 @@ TEST_F(WordGameTest, ASetOfMissedWordsBeepsListsThemAndShowsDoneForOneInterval) 
   EXPECT_EQ(BeepCount(), 16);
   EXPECT_EQ(Missed(), words);
   // Driven one past its maximum: the bar fills the gauge.
-  EXPECT_EQ(W().BiGauge1->BarRect().width(), W().BiGauge1->Width() - 2 * W().BiGauge1->BevelSize);
+  EXPECT_EQ(W().BiGauge1->BarRect().width(), W().BiGauge1->Width() - 2 * W().BiGauge1->BevelSize());
   clock_.Advance(2499);
   EXPECT_TRUE(Wsw.SetRunning);
   clock_.Advance(1);  // 17 intervals: 42.5 s counted as 424 or 425 tenths, both under 42.5
