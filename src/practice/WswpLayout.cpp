@@ -2,19 +2,13 @@
 // the menu bar.
 #include <utility>
 
+#include "main/LayoutParts.h"
 #include "practice/Wswp.h"
 
 namespace {
 
 const TFont kSans13 = FontOf("MS Sans Serif", 13, fsBold);
 const TFont kWordFont = FontOf("MS Sans Serif", 24, fsBold);
-
-template <class T, class... Extra>
-T *Make(TWinControl *parent, const char *name, int left, int top, int width, int height, Extra &&...extra) {
-  auto *c = new T(parent, name, std::forward<Extra>(extra)...);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
 
 TLabel *TitleLabel(TWinControl *parent, const char *name, int left, int top, int width, const char *caption,
                 TAlignment align = taLeftJustify, TColor color = clBlack) {
