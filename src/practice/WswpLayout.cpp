@@ -66,8 +66,8 @@ TPanel *Column(TWinControl *parent, const char *name, int left, const char *titl
     l->SetCaption("****");
     lines.at(std::size_t(line - 1)) = l;
   }
-  countLabel = TitleLabel(p, countName, 5, 222, 98, countTitle);
-  counter = Box(p, counterName, 100, 219, 40, 22, "0", bvLowered);
+  countLabel = TitleLabel(p, countName, 4, 222, 104, countTitle);
+  counter = Box(p, counterName, 109, 219, 32, 22, "0", bvLowered);
   counter->SetFont(kSans13);
   return p;
 }
