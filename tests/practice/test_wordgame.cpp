@@ -1,6 +1,8 @@
 // The word game on the manual clock: the set's cycle, scoring, the best time, the columns, the
 // buttons, the menus and the ways out.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 #include <set>
 
@@ -500,4 +502,29 @@ TEST_F(WordGameTest, HelpItemOpensNothingYet) {
   EXPECT_TRUE(W().Enabled());
 }
 
+}  // namespace
+
+namespace {
+// Activation hands the focus to the scroll bar, a repaint parks it on the missed column's panel
+// (so Space reaches the key handler, not a button), except while the help window is open.
+TEST_F(WordGameTest, ActivationFocusesTheScrollBarAndARepaintParksTheFocus) {
+  QApplication::setActiveWindow(W().Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W().Window(), 1000));
+  W().ScrollBar1->SetEnabled(false);
+  W().FormActivate();
+  EXPECT_TRUE(W().ScrollBar1->Enabled());
+  EXPECT_TRUE(W().ScrollBar1->Focused());
+  W().FormPaint();
+  EXPECT_TRUE(W().Panel1->Focused());
+  W().ScrollBar1->SetFocus();
+  Gv.HelpWindowOpen = true;
+  W().FormPaint();
+  EXPECT_TRUE(W().ScrollBar1->Focused());
+  Gv.HelpWindowOpen = false;
+  // A set gives the scroll bar the focus, so the arrow keys set the interval.
+  W().Button1->Click();
+  EXPECT_TRUE(W().Panel1->Focused());
+  Key(' ');
+  EXPECT_TRUE(W().ScrollBar1->Focused());
+}
 }  // namespace
