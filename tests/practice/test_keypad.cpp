@@ -195,7 +195,7 @@ TEST_F(KeypadTrainer, ASeriesOfFourSets) {
 }
 
 TEST_F(KeypadTrainer, FiguresOfASeries) {
-  // Keys typed (r right, w wrong), seconds -> the figures; escape ends each after its keys.
+  // Keys typed (r right, w wrong), seconds -> the figures; Escape ends each after its keys.
   struct Case {
     std::string typed;  // 'r' a right key, 'w' a wrong one
     int seconds;
@@ -207,6 +207,8 @@ TEST_F(KeypadTrainer, FiguresOfASeries) {
       {"rrrrrrrw", 3, {"3", "32", "88", "1", "7"}},            // 7 of 8
       {"rrrrrrrr" "rrrrrrrw", 60, {"60", "3", "94", "1", "15"}},  // 15 of 16: 0.9375
       {"rwwwwwww" "wwwwwwww", 30, {"30", "6", "06", "15", "1"}},  // 1 of 16
+      {std::string(25, 'r'), 120, {"120", "2", "100", "0", "25"}},  // 2.5 words a minute: to even
+      {std::string(35, 'r'), 120, {"120", "4", "100", "0", "35"}},  // 3.5
   };
   for (const Case &c : cases) {
     if (numbpadform && numbpadform->Released()) QCoreApplication::processEvents();
@@ -219,7 +221,7 @@ TEST_F(KeypadTrainer, FiguresOfASeries) {
     Key(' ');
     clock_.Advance(c.seconds * 1000);
     for (std::size_t i = 0; i < c.typed.size(); ++i) {
-      if (i == 8) {
+      if (i > 0 && i % 8 == 0) {
         NextSet("11111.11");
         Key(13);
       }
@@ -401,4 +403,23 @@ TEST_F(KeypadTrainer, EveryWayOutGivesTheMainWindowBack) {
     EXPECT_TRUE(GVmainForm->AdvancedMenu->Enabled()) << int(way);
     EXPECT_FALSE(f.Timer1->Enabled()) << int(way);
   }
+}
+
+TEST_F(KeypadTrainer, TheClockRunsOnFromOneSeriesToTheNext) {
+  // Started at each Space and never stopped: a new series does not restart its second.
+  Tnumbpadform &f = Open();
+  NextSet("11111.11");
+  Key(' ');
+  clock_.Advance(1500);
+  Key(27);
+  EXPECT_EQ(f.Panel7->Caption(), "1");
+  NextSet("11111.11");
+  Key(' ');
+  EXPECT_EQ(Keypad.KeypadSeconds, Real(0));
+  clock_.Advance(500);  // the tick due at 2 s still comes at 2 s
+  EXPECT_EQ(Keypad.KeypadSeconds, Real(1));
+  Key(27);
+  clock_.Advance(3000);  // and it goes on while the figures show
+  EXPECT_EQ(Keypad.KeypadSeconds, Real(4));
+  EXPECT_EQ(f.Panel7->Caption(), "1");
 }
