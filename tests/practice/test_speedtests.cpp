@@ -452,3 +452,16 @@ TEST_F(SpeedTests, EveryWayOutClosesTheFileAndEndsTheTyping) {
     EXPECT_TRUE(GVmainForm->Help2->Enabled()) << int(way);
   }
 }
+
+TEST_F(SpeedTests, SpaceAfterAClickedOptionButtonStartsATest) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  f.Button8->SetFocus();  // as after a click on "Beep Off"
+  f.Button8->Click();
+  Key(' ');  // the clicked button gave up the focus when it disabled itself: no button clicks
+  Key('a');
+  EXPECT_TRUE(Gv.TypingActive);
+  EXPECT_TRUE(Gv.TestsActive);
+  EXPECT_FALSE(f.Released());
+  EXPECT_FALSE(Tests.TestBeepOn);
+}
