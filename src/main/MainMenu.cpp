@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "main/Gvmain.h"
+#include "practice/Adunit1.h"
 #include "platform/Services.h"
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"
@@ -112,18 +113,22 @@ void TGVmainForm::GVTwoRowsClick() { Gv.ChaseWindowOpen = true; }
 void TGVmainForm::PhrasesAndClausesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvPhrasesAndClauses = true;
+  OpenAdvancedWindow();
 }
 void TGVmainForm::EasySentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvEasySentences = true;
+  OpenAdvancedWindow();
 }
 void TGVmainForm::NormalSentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvNormalSentences = true;
+  OpenAdvancedWindow();
 }
 void TGVmainForm::HarderSentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvHarderSentences = true;
+  OpenAdvancedWindow();
 }
 
 void TGVmainForm::DoTestsClick() {

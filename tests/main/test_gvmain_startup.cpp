@@ -204,14 +204,11 @@ TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   EXPECT_EQ(Gv.LessonPlace, 0);
   f.GVTwoRows->Click();
   EXPECT_TRUE(Gv.ChaseWindowOpen);
-  f.NormalSentences->Click();
-  EXPECT_TRUE(Gv.AdvancedWindowOpen);
-  EXPECT_TRUE(Gv.AdvNormalSentences);
-  EXPECT_FALSE(Gv.AdvEasySentences || Gv.AdvHarderSentences || Gv.AdvPhrasesAndClauses);
   // "Run Tests" and "Learn Numeric Keypad" open their windows (tests/practice).
   f.DoWordSweep1->Click();
   EXPECT_TRUE(Gv.WordSweepOpen);
-  // The Intermediate items start the lines drill (its own tests). The window stays as it was:
+  // The Intermediate items start the lines drill and the Advanced items open the advanced window
+  // (their own tests). The window stays as it was:
   // no section window exists yet.
   EXPECT_TRUE(f.Visible());
   EXPECT_TRUE(f.Lessons1->Enabled());
