@@ -146,9 +146,9 @@ public:
   void ShowLetterCombinationCaptions();
   void ShowLineNumberCaptions();
   void StartLinesMode();
-  bool OpenLinesFile();  // false: the file is missing and the program is closing
+  void OpenLinesFile();  // a missing file ends the program
   void ReportMissingFile(const std::string &Name);
-  bool LoadSelectedLine();  // false: the file is gone and the program is closing
+  void LoadSelectedLine();
   void ReadNextLine();
   void SyncLineButton();
   void UpdateBestWpm();

@@ -151,15 +151,13 @@ void TGVmainForm::ReportMissingFile(const std::string &Name) {
                          mtError, mbOK);
 }
 
-bool TGVmainForm::OpenLinesFile() {
+void TGVmainForm::OpenLinesFile() {
   const char *name = LinesFileName();
-  if (!name) return false;
   LinesFile.Assign(name);
-  if (LinesFile.Reset() == 0) return true;
+  if (LinesFile.Reset() == 0) return;
   ReportMissingFile(name);
   // The program ends through the window's own close, so the session's figures and names are saved.
-  Close();
-  return false;
+  Application.HaltAfterClosingMainForm(0);
 }
 
 bool TGVmainForm::ReadLine(ShortString<60> &line) {
@@ -175,14 +173,13 @@ bool TGVmainForm::ReadLine(ShortString<60> &line) {
   return false;
 }
 
-bool TGVmainForm::LoadSelectedLine() {
-  if (!OpenLinesFile()) return false;
+void TGVmainForm::LoadSelectedLine() {
+  OpenLinesFile();
   for (int k = 1; k <= Gv.LineNumber; ++k)
     if (!ReadLine(Gv.CurrentLine)) break;  // a shorter file leaves its last line
   Label175->SetCaption(Gv.CurrentLine.str());
   Label176->SetCaption(std::string(1, kCursorMark));
   Gv.LineFresh = true;
-  return true;
 }
 
 void TGVmainForm::ReadNextLine() { ReadLine(Gv.CurrentLine); }
@@ -291,7 +288,7 @@ void TGVmainForm::StartLinesMode() {
   Panel17->SetFocus();
   // 8. The first line.
   Gv.LineNumber = 1;
-  if (!LoadSelectedLine()) return;
+  LoadSelectedLine();
   if (Gv.CurrentLine.Length() == 0) {
     // A file without a line to type: said, and the drill is left at once.
     Application.MessageDlg("The file \"" + std::string(LinesFileName()) +
@@ -386,7 +383,7 @@ void TGVmainForm::LinesKeyPress(char &Key) {
       if (++Gv.LineNumber == kLastLine + 1) {
         Gv.LineNumber = 1;
         ShowSetOne();
-        if (!LoadSelectedLine()) return;
+        LoadSelectedLine();
       } else {
         ReadNextLine();
       }

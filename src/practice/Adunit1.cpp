@@ -311,7 +311,6 @@ void TAdform1::FormCreate() {
   Adv.AdvLastWpm = Adv.AdvBestWpm = 0;
   Adv.AdvColorsOpen = false;
   Adv.AdvRepeat = false;
-  Adv.AdvFileMissing = false;
   // 3. The status bar.
   Label2->SetCaption("Spacebar = Begin");
   Label3->SetCaption("");
@@ -364,9 +363,9 @@ void TAdform1::FormShow() {
   Button1->SetEnabled(false);
   // 3. Lines 1 to 4 are read (and drawn, though a showing window keeps no drawing); the file is
   // then opened again, so the first Space reads them once more.
-  if (!AdvOpenTextFile()) return;
+  AdvOpenTextFile();
   AdvReadNextLines();
-  if (!AdvOpenTextFile()) return;
+  AdvOpenTextFile();
   // 4.
   Timer1->SetEnabled(true);
   Panel4->Show();
@@ -566,7 +565,6 @@ void OpenAdvancedWindow() {
   TAdform1 *f = Adform1;
   if (GVmainForm) f->SetBounds(GVmainForm->Left(), GVmainForm->Top(), f->Width(), f->Height());
   f->Show();
-  if (Adv.AdvFileMissing) return;  // the program is closing
   if (GVmainForm) GVmainForm->Hide();
   f->SetEnabled(true);
   f->Panel1->SetFocus();

@@ -32,8 +32,6 @@ struct AdvancedState {
   std::int16_t AdvDrawX = 0, AdvDrawY = 0;
   // Per typed position of each line: typed wrong (the row shows "*" for a right "*" too).
   std::array<std::string, 5> AdvMisses;
-  // The section's file was missing: the program is closing, nothing more is done.
-  bool AdvFileMissing = false;
 };
 inline AdvancedState Adv;
 
@@ -72,7 +70,7 @@ public:
   void AdvancedHelp1Click();
 
   // ---- The exercise ---------------------------------------------------------------------------
-  bool AdvOpenTextFile();    // false: the file is missing and the program is closing
+  void AdvOpenTextFile();    // a missing file ends the program
   void AdvReportMissingFile(const std::string &Name);
   bool AdvReadNextLines();   // false: no line to show (reported)
   void AdvRedrawLines();

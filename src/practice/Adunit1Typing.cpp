@@ -116,18 +116,15 @@ void TAdform1::AdvReportMissingFile(const std::string &Name) {
                          mtError, mbOK);
 }
 
-bool TAdform1::AdvOpenTextFile() {
+void TAdform1::AdvOpenTextFile() {
   AdvTextFile.CloseQuietly();
   const char *name = SectionFile();
-  if (!name) return false;
-  AdvTextFile.Assign(name);
-  if (AdvTextFile.Reset() == 0) return true;
+  AdvTextFile.Assign(name ? name : "");
+  if (AdvTextFile.Reset() == 0) return;
   // Named as it is opened; the program then ends through the main window's own close, so the
   // session's figures and names are saved.
-  AdvReportMissingFile(name);
-  Adv.AdvFileMissing = true;
-  if (GVmainForm) GVmainForm->Close();
-  return false;
+  AdvReportMissingFile(name ? name : "");
+  Application.HaltAfterClosingMainForm(0);
 }
 
 bool TAdform1::ReadLine(ShortString<80> &line) {
@@ -151,9 +148,9 @@ bool TAdform1::AdvReadNextLines() {
   Adv.AdvDrawY = std::int16_t(g.LineY);
   // At the end of the file the group starts again from its first line; a file with nothing to
   // type is said once and the reading stops.
-  if (AdvTextFile.Eof() && !AdvOpenTextFile()) return false;
+  if (AdvTextFile.Eof()) AdvOpenTextFile();
   if (!ReadLine(Adv.AdvLine[1])) {
-    if (!AdvOpenTextFile()) return false;
+    AdvOpenTextFile();
     if (!ReadLine(Adv.AdvLine[1])) {
       for (int k = 2; k <= 4; ++k) Adv.AdvLine[At(k)] = "";
       Application.MessageDlg("The file \"" + std::string(SectionFile()) +
@@ -232,10 +229,8 @@ void TAdform1::StartExercise() {
   } else if (!AdvReadNextLines()) {
     // Nothing to type: the exercise ends before it begins.
     Adv.AdvRunning = false;
-    if (!Adv.AdvFileMissing) {
-      AdvEnableSideButtons();
-      Help1->SetEnabled(true);
-    }
+    AdvEnableSideButtons();
+    Help1->SetEnabled(true);
     return;
   }
   // 6.
@@ -299,7 +294,7 @@ void TAdform1::LineEnded(int k) {
 // ---- The key handler -------------------------------------------------------------------------------
 
 void TAdform1::FormKeyPress(char &Key) {
-  if (!Gv.AdvancedWindowOpen || Adv.AdvColorsOpen || Gv.HelpWindowOpen || Adv.AdvFileMissing) return;
+  if (!Gv.AdvancedWindowOpen || Adv.AdvColorsOpen || Gv.HelpWindowOpen) return;
 
   // A. Space starts an exercise.
   if (Key == kSpace && !Adv.AdvRunning) {

@@ -359,7 +359,7 @@ TEST_F(LinesDrillTest, AMissingFileEndsTheProgramWithTheSessionSaved) {
                                     "\" was not found in the GV directory. Check to see if the file exist. "
                                     "Click OK to terminate GV.");
     EXPECT_EQ(dialogs_[0].type, mtError);
-    EXPECT_TRUE(Application.Terminated());
+    EXPECT_TRUE(Application.Halted());
     EXPECT_FALSE(f.GreenArrowFlashTimer->Enabled());
     // FormClose ran: "Ann" is in the names file.
     const auto names = ReadBytes(Path("Name.dat"));

@@ -274,7 +274,7 @@ TEST_F(AdvancedTest, FourLinesOfFiftyInTwoMinutesWithFourErrors) {
   // A 40-character line with 3 errors: the best stays 16.
   WriteLines("NormSent.gvt", {Letters(40)});
   // The file is read again from its start with its new text.
-  EXPECT_TRUE(a.AdvOpenTextFile());
+  a.AdvOpenTextFile();
   Key(' ');
   std::string typed = Letters(40);
   typed[0] = typed[1] = typed[2] = '#';
@@ -496,8 +496,7 @@ TEST_F(AdvancedTest, AMissingFileEndsTheProgramWithTheSessionSaved) {
     const auto names = ReadBytes(Path("Name.dat"));
     ASSERT_GE(names.size(), 4u);
     EXPECT_EQ(std::string(names.begin() + 1, names.begin() + 4), "Ann");
-    Key(' ');
-    EXPECT_FALSE(Adv.AdvRunning);
+    EXPECT_TRUE(Application.Halted());
     if (lower != c.file) QFile::remove(Path(lower.c_str()));
   }
 }
