@@ -3,38 +3,12 @@
 #include "practice/Adunit1.h"
 
 #include "main/Gvmain.h"
+#include "main/LayoutParts.h"
 #include "main/MainState.h"
 #include "platform/Services.h"
 
 namespace {
 const TFont kSans13 = FontOf("MS Sans Serif", 13, fsBold);
-
-template <class T, class... Extra>
-T *Make(TWinControl *parent, const char *name, int left, int top, int width, int height, Extra &&...extra) {
-  auto *c = new T(parent, name, std::forward<Extra>(extra)...);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
-TLabel *FixedLabel(TWinControl *parent, const char *name, int left, int top, int width, int height,
-                   const std::string &caption, const TFont &font, TAlignment align = taLeftJustify) {
-  auto *l = Make<TLabel>(parent, name, left, top, width, height);
-  l->SetAutoSize(false);
-  l->SetBounds(left, top, width, height);
-  l->SetFont(font);
-  l->SetAlignment(align);
-  l->SetCaption(caption);
-  return l;
-}
-
-TPanel *Panel(TWinControl *parent, const char *name, int left, int top, int width, int height, TColor color,
-              const std::string &caption = {}, TBevelCut outer = bvRaised) {
-  auto *p = Make<TPanel>(parent, name, left, top, width, height);
-  p->SetColor(color);
-  p->SetBevel(outer);
-  p->SetCaption(caption);
-  return p;
-}
 
 // The side buttons: panel, name, caption, hint.
 struct SideButtonRow {
@@ -144,9 +118,9 @@ void TAdform1::BuildLayout() {
 
   // The upper part: the letter area in its frames, the start prompt, the status bar.
   Bevel1 = Make<TBevel>(this, "Bevel1", 0, 0, 794, 265);
-  Bevel1->Style = bsRaised;
+  Bevel1->SetStyle(bsRaised);
   Bevel2 = Make<TBevel>(this, "Bevel2", 3, 3, 788, 259);
-  Bevel2->Style = bsRaised;
+  Bevel2->SetStyle(bsRaised);
   Bevel4 = Make<TBevel>(this, "Bevel4", 8, 8, 775, 228);
   Shape1 = Make<TShape>(this, "Shape1", 9, 9, 773, 226);
   Shape1->SetBrush(TBrush{clSilver, bsSolid});
@@ -165,7 +139,7 @@ void TAdform1::BuildLayout() {
   // The lower part: the keyboard picture between the two button panels.
   Bevel89 = Make<TBevel>(this, "Bevel89", 102, 266, 589, 288);
   Image1 = Make<TImage>(this, "Image1", 103, 267, 587, 286);
-  Image1->Stretch = true;  // the narrow layout sets its own size
+  Image1->SetStretch(true);  // the narrow layout sets its own size
   Panel1 = Panel(this, "Panel1", 0, 267, 103, 287, Gv.AdvPanelColor);
   Panel3 = Panel(this, "Panel3", 690, 267, 102, 287, Gv.AdvPanelColor);
   auto buttons = [this](TPanel *panel, const SideButtonRow (&rows)[6]) {

@@ -79,13 +79,13 @@ int NextLineAfter(int k) {
 // ---- Text colours and drawing -------------------------------------------------------------------
 
 void TAdform1::AdvSetNormalTextColor() {
-  if (const auto *c = ColoursFor(Shape1->Brush.Color)) Canvas().Font.Color = c->Normal;
+  if (const auto *c = ColoursFor(Shape1->Brush().Color)) Canvas().Font.Color = c->Normal;
 }
 void TAdform1::AdvSetPromptColor() {
-  if (const auto *c = ColoursFor(Shape1->Brush.Color)) Canvas().Font.Color = c->Prompt;
+  if (const auto *c = ColoursFor(Shape1->Brush().Color)) Canvas().Font.Color = c->Prompt;
 }
 void TAdform1::AdvSetTypedLetterColor() {
-  if (const auto *c = ColoursFor(Shape1->Brush.Color)) Canvas().Font.Color = c->Typed;
+  if (const auto *c = ColoursFor(Shape1->Brush().Color)) Canvas().Font.Color = c->Typed;
 }
 
 void TAdform1::AdvDrawTypedLetter(int X, int Y, char Ch) {

@@ -9,6 +9,7 @@
 #include "main/Guide.h"
 #include "main/Keys.h"
 #include "support/DrillHarness.h"
+#include "support/TextLines.h"
 
 namespace {
 constexpr char kEsc = '\x1b', kEnter = '\r', kBack = '\b';
@@ -18,11 +19,7 @@ std::string NumberedLine(int n) { return "line " + std::to_string(n) + " of the 
 
 class LinesDrillTest : public DrillTest {
 protected:
-  void WriteLines(const char *name, const std::vector<std::string> &lines) {
-    QFile f(Path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const std::string &l : lines) f.write((l + "\r\n").c_str());
-  }
+  void WriteLines(const char *name, const std::vector<std::string> &lines) { WriteTextLines(Path(name), lines); }
   void WriteNumbered(const char *name, int count) {
     std::vector<std::string> lines;
     for (int n = 1; n <= count; ++n) lines.push_back(NumberedLine(n));

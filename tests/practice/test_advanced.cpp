@@ -9,6 +9,7 @@
 
 #include "practice/Adunit1.h"
 #include "support/DrillHarness.h"
+#include "support/TextLines.h"
 
 namespace {
 constexpr char kEsc = '\x1b', kEnter = '\r', kBack = '\b';
@@ -30,11 +31,7 @@ protected:
     Adv = AdvancedState{};
     DrillTest::TearDown();
   }
-  void WriteLines(const char *name, const std::vector<std::string> &lines) {
-    QFile f(Path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const std::string &l : lines) f.write((l + "\r\n").c_str());
-  }
+  void WriteLines(const char *name, const std::vector<std::string> &lines) { WriteTextLines(Path(name), lines); }
   void WriteNumbered(const char *name, int count) {
     std::vector<std::string> lines;
     for (int n = 1; n <= count; ++n) lines.push_back("line " + std::to_string(n));
@@ -378,7 +375,7 @@ TEST_F(AdvancedTest, LetterAreaColoursGiveTheTextColours) {
   a.RadioButton4->UserClick();
   Application.SyncFocus();
   EXPECT_EQ(Gv.AdvLetterAreaColor, 0x00800000u);
-  EXPECT_EQ(a.Shape1->Brush.Color, 0x00800000u);
+  EXPECT_EQ(a.Shape1->Brush().Color, 0x00800000u);
   a.RadioButton18->UserClick();
   a.RadioButton6->UserClick();
   Application.SyncFocus();
