@@ -34,7 +34,9 @@ TEST(ExerciseFiles, EveryLineCanBeTypedAndFitsItsArea) {
       const std::string &l = lines[i];
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + l);
       EXPECT_FALSE(l.empty());
-      EXPECT_LE(l.size(), 52u);
+      // 51: at 640 x 480 the "<ENTER>" prompt after a line, and the eight cells that erase it,
+      // stay inside the letter area.
+      EXPECT_LE(l.size(), 51u);
       if (!l.empty()) {
         EXPECT_NE(l[0], ' ');
       }
