@@ -193,6 +193,7 @@ TEST_F(AdvancedTest, TheCellIsTheWidthOfTheLetters) {
 }
 
 TEST_F(AdvancedTest, WordWrapDrawsAtTheCellsOf800) {
+  Screen.Override(800, 96);
   WriteLines("EasySent.gvt", {"ab", "cd", "ef", "gh"});
   TAdform1 &a = Open();
   Drawn();
