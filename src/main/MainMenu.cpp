@@ -5,6 +5,7 @@
 
 #include "main/Gvmain.h"
 #include "practice/Adunit1.h"
+#include "practice/Hlpunit.h"
 #include "platform/Services.h"
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"
@@ -158,8 +159,14 @@ void TGVmainForm::LearnNumericKeypad1Click() {
   numbpadform->Show();
 }
 
-// The help window sets its own flag and cursor; until it exists nothing happens.
-void TGVmainForm::OpenHelp1Click() {}
+// The help window picks its section, disables the menus and sets the cursor back itself.
+void TGVmainForm::OpenHelp1Click() {
+  if (Gv.HelpWindowOpen) return;
+  for (TWinControl *c : {static_cast<TWinControl *>(Panel2), static_cast<TWinControl *>(Panel1),
+                         static_cast<TWinControl *>(Panel17)})
+    c->SetCursor(crHourGlass);
+  OpenHelpWindow();
+}
 
 std::string WebPageSetting() {
   const char *env = std::getenv("GVTUTOR_WEB_PAGE");

@@ -145,6 +145,9 @@ QWidget *TScrollBox::Container() const { return page_; }
 void TScrollBox::resizePage() {
   int sb = range_ > height_ ? Area()->verticalScrollBar()->sizeHint().width() : 0;
   page_->resize(std::max(1, width_ - sb), std::max(range_, height_));
+  // The bar takes its range now, not at the next layout, so a position set before the box is
+  // first shown holds.
+  Area()->verticalScrollBar()->setRange(0, std::max(0, range_ - height_));
 }
 void TScrollBox::SetVertRange(int r) {
   range_ = r;
@@ -154,6 +157,7 @@ void TScrollBox::SetVertIncrement(int i) {
   increment_ = i;
   Area()->verticalScrollBar()->setSingleStep(i);
 }
+int TScrollBox::ClientWidth() const { return Area()->viewport()->width(); }
 int TScrollBox::VertPosition() const { return Area()->verticalScrollBar()->value(); }
 void TScrollBox::SetVertPosition(int p) { Area()->verticalScrollBar()->setValue(p); }
 void TScrollBox::SetBounds(int left, int top, int width, int height) {

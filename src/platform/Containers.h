@@ -72,6 +72,8 @@ public:
   void SetVertIncrement(int i);
   int VertPosition() const;
   void SetVertPosition(int p);
+  // The width inside the frame and beside the vertical bar.
+  int ClientWidth() const;
   void SetBounds(int left, int top, int width, int height) override;
   QScrollArea *Area() const;
 
