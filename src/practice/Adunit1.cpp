@@ -2,6 +2,8 @@
 // buttons, the colour panel, the timers and the ways back to the main window.
 #include "practice/Adunit1.h"
 
+#include "practice/Hlpunit.h"
+
 #include "main/Gvmain.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
@@ -508,11 +510,11 @@ void TAdform1::BitBtn1Click() {
 // ---- Help and closing -------------------------------------------------------------------------------
 
 // The help window is its own section; until it is built the item opens nothing.
-void TAdform1::AdvancedHelp1Click() {}
+void TAdform1::AdvancedHelp1Click() { OpenHelpWindow(); }
 
 void TAdform1::FormCloseQuery(bool &CanClose) {
   CanClose = true;
-  // The help window, once it exists, is released here when it is open.
+  ReleaseHelpWindow();
 }
 
 void TAdform1::ReturnToMainWindow() {

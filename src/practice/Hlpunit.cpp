@@ -4,7 +4,9 @@
 #include "main/Gvmain.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
+#include "practice/Adunit1.h"
 #include "practice/HelpTexts.h"
+#include "practice/Wswp.h"
 
 namespace {
 
@@ -76,9 +78,20 @@ enum : int {
 // What the help keeps disabled in the section window that opened it, and gives back at close.
 void SetSectionHelpEnabled(HelpCase c, bool enabled) {
   switch (c) {
+    case HelpCase::WordSweep:
+      if (!WordSweep) break;
+      WordSweep->ChooseWords1->SetEnabled(enabled);
+      WordSweep->Help1->SetEnabled(enabled);
+      WordSweep->SetEnabled(enabled);
+      if (enabled) WordSweep->SetFocus();
+      break;
+    case HelpCase::Advanced:
+      if (!Adform1) break;
+      Adform1->Help1->SetEnabled(enabled);
+      if (enabled) Adform1->Shape1->Repaint();
+      break;
     default: break;
   }
-  (void)enabled;
 }
 
 }  // namespace
@@ -86,13 +99,19 @@ void SetSectionHelpEnabled(HelpCase c, bool enabled) {
 // ---- Opening ----------------------------------------------------------------------------------
 
 void OpenHelpWindow() {
-  if (Gv.HelpWindowOpen && HelpForm) {
+  if (HelpForm && !HelpForm->Released()) {
     HelpForm->BringToFront();
     return;
   }
   Application.CreateForm(HelpForm);
   HelpForm->SetEnabled(true);
   HelpForm->Show();
+}
+
+void ReleaseHelpWindow() {
+  if (!Gv.HelpWindowOpen) return;
+  Gv.HelpWindowOpen = false;
+  if (HelpForm) HelpForm->Release();
 }
 
 HelpCase CurrentHelpCase() {

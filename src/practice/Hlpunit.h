@@ -43,6 +43,8 @@ inline THelpForm *HelpForm = nullptr;
 // Every help opener: creates the window, enables and shows it. While one help window is open
 // another is never made (closing it would give typing back under the first).
 void OpenHelpWindow();
+// A section window that closes takes an open help window with it.
+void ReleaseHelpWindow();
 
 // The section that the help opens at, and the page's jump positions.
 enum class HelpCase { WordSweep, Lessons, Drill, Lines, Advanced, Chase, Main };

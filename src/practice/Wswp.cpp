@@ -2,6 +2,8 @@
 // prompt blink, the font and gauge buttons, the colours and the ways out.
 #include "practice/Wswp.h"
 
+#include "practice/Hlpunit.h"
+
 #include "main/Gvmain.h"
 #include "platform/Services.h"
 
@@ -307,5 +309,11 @@ void TWordSweep::Button3Click() { Leave(); }
 void TWordSweep::ExitWordSweep1Click() { Leave(); }
 void TWordSweep::FormClose(TCloseAction &) { Leave(); }
 
-// The help window comes with its own work; until it exists the item opens nothing.
-void TWordSweep::OpenHelp1Click() {}
+void TWordSweep::OpenHelp1Click() {
+  if (Gv.HelpWindowOpen) return;
+  // The help window disables this window meanwhile and gives it back when it closes.
+  Gv.HelpWindowOpen = true;
+  Help1->SetEnabled(false);
+  ChooseWords1->SetEnabled(false);
+  OpenHelpWindow();
+}

@@ -6,16 +6,23 @@
 #include <QTest>
 
 #include "practice/HelpTexts.h"
+#include "practice/Adunit1.h"
 #include "practice/Hlpunit.h"
+#include "practice/Wswp.h"
 #include "support/MainWindowHarness.h"
+#include "support/TextLines.h"
 
 namespace {
 
 class HelpWindow : public MainWindowTest {
 protected:
   void TearDown() override {
-    delete HelpForm;
+    for (TForm *f : std::initializer_list<TForm *>{HelpForm, WordSweep, Adform1})
+      if (f && !f->Released()) delete f;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HelpForm = nullptr;
+    WordSweep = nullptr;
+    Adform1 = nullptr;
     MainWindowTest::TearDown();
   }
   void ChooseUser() {
@@ -153,6 +160,51 @@ TEST_F(HelpWindow, EveryTextFitsBetweenItsHeadingsAtTheWindowsWidth) {
     EXPECT_LE(lines * fm.lineSpacing() + 2 * int(e->document()->documentMargin()), m->Height())
         << "Memo" << k << " runs past its heading";
   }
+}
+
+TEST_F(HelpWindow, FromTheWordGameTheWholeGameWaitsForIt) {
+  ChooseUser();
+  GVmainForm->DoWordSweep1->Click();
+  ASSERT_NE(WordSweep, nullptr);
+  TWordSweep &w = *WordSweep;
+  w.OpenHelp1->Click();
+  ASSERT_NE(HelpForm, nullptr);
+  EXPECT_EQ(Position(), 4948);
+  EXPECT_FALSE(w.Enabled());
+  EXPECT_FALSE(w.Help1->Enabled());
+  EXPECT_FALSE(w.ChooseWords1->Enabled());
+  EXPECT_EQ(MainMenus(), kAllOff);
+  HelpForm->Button7->Click();
+  EXPECT_FALSE(Gv.HelpWindowOpen);
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_TRUE(w.Help1->Enabled());
+  EXPECT_TRUE(w.ChooseWords1->Enabled());
+  EXPECT_EQ(MainMenus(), kAllOff) << "the game keeps the main menus off";
+}
+
+TEST_F(HelpWindow, FromTheAdvancedWindowOnlyItsHelpItemIsOff) {
+  ChooseUser();
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 8; ++n) lines.push_back("an easy sentence " + std::to_string(n));
+  WriteTextLines(Path("EasySent.gvt"), lines);
+  GVmainForm->EasySentences->Click();
+  ASSERT_NE(Adform1, nullptr);
+  TAdform1 &a = *Adform1;
+  const std::vector<bool> menus = MainMenus();
+  a.AdvancedHelp1->Click();
+  ASSERT_NE(HelpForm, nullptr);
+  EXPECT_EQ(Position(), 3080);
+  EXPECT_FALSE(a.Help1->Enabled());
+  EXPECT_TRUE(a.Enabled());
+  EXPECT_EQ(MainMenus(), menus) << "the main menus are left as they are";
+  HelpForm->Button7->Click();
+  EXPECT_TRUE(a.Help1->Enabled());
+  // Closing the advanced window while the help shows takes the help window with it.
+  a.AdvancedHelp1->Click();
+  THelpForm *help = HelpForm;
+  a.Close();
+  EXPECT_FALSE(Gv.HelpWindowOpen);
+  EXPECT_TRUE(help->Released());
 }
 
 }  // namespace
