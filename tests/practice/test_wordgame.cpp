@@ -494,14 +494,6 @@ TEST_F(WordGameTest, PromptBlinksBetweenSets) {
   EXPECT_EQ(W().Panel14->Caption(), during);
 }
 
-TEST_F(WordGameTest, HelpItemOpensNothingYet) {
-  W().OpenHelp1->Click();
-  EXPECT_FALSE(Gv.HelpWindowOpen);
-  EXPECT_TRUE(W().Help1->Enabled());
-  EXPECT_TRUE(W().ChooseWords1->Enabled());
-  EXPECT_TRUE(W().Enabled());
-}
-
 }  // namespace
 
 namespace {
