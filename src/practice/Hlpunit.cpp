@@ -188,6 +188,7 @@ void THelpForm::BuildLayout() {
                    {&THelpForm::Button4, "Button4", "Advanced", 80, &THelpForm::Button4Click},
                    {&THelpForm::Button7, "Button7", "&Exit", 70, &THelpForm::Button7Click}});
   Button7->SetDefault(true);
+  SetActiveControl(Button7);  // Enter closes the help as soon as it shows
   Panel2 = bar("Panel2", ClientHeight() - kBarHeight);
   const int noticeLeft = buttons(Panel2, {{&THelpForm::Button5, "Button5", "Gorvane", 70, &THelpForm::Button5Click},
                                           {&THelpForm::Button10, "Button10", "Word Sweep", 84, &THelpForm::Button10Click},
