@@ -18,7 +18,7 @@ measure() {
   [ -n "${FRESH:-}" ] && home=$(mktemp -d)
   log=$(mktemp)
   t0=$(date +%s%N)
-  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$1" >/dev/null 2>"$log" &
+  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$@" >/dev/null 2>"$log" &
   pid=$!
   for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.005; done
   t1=$(grep -m1 first-expose-ns "$log" | awk '{print $2}')
@@ -29,13 +29,15 @@ measure() {
 }
 measure "$build/gvtutor" >/dev/null  # warm the caches for both
 measure "$build/bench/bench_bare_window" >/dev/null
-ours=() bare=()
+ours=() bare=() text=()
 for i in $(seq "$runs"); do
   ours+=("$(measure "$build/gvtutor")")
   bare+=("$(measure "$build/bench/bench_bare_window")")
-  echo "run $i: program ${ours[-1]} ms, bare window ${bare[-1]} ms"
+  text+=("$(measure "$build/bench/bench_bare_window" --text)")
+  echo "run $i: program ${ours[-1]} ms, bare window ${bare[-1]} ms, with a line of text ${text[-1]} ms"
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 m_ours=$(median "${ours[@]}")
 m_bare=$(median "${bare[@]}")
-awk -v o="$m_ours" -v b="$m_bare" 'BEGIN {printf "start-up: program %d ms, bare Qt 6 window %d ms (medians of the runs): %.2fx (target < 1.5x)\n", o, b, o / b}'
+m_text=$(median "${text[@]}")
+awk -v o="$m_ours" -v b="$m_bare" -v t="$m_text" 'BEGIN {printf "start-up: program %d ms, bare Qt 6 window %d ms (%d ms with a line of text), medians of the runs: %.2fx (target < 1.5x)\n", o, b, t, o / b}'

@@ -1,6 +1,8 @@
 #include "platform/Graphics.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainterPath>
 #include <cmath>
 
@@ -288,8 +290,13 @@ void TCanvas::Paint(QPainter &p, const QRegion &area) const {
 }
 
 void TPicture::LoadFromFile(const std::string &fileName) {
-  QImage img;
-  if (!img.load(QString::fromLocal8Bit(fileName.c_str())))
+  const QString path = QString::fromLocal8Bit(fileName.c_str());
+  QImageReader reader(path);
+  // The name's suffix says the format, so the other decoders are not loaded to be asked first;
+  // a file whose content says otherwise is still read by its content.
+  reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+  QImage img = reader.read();
+  if (img.isNull())
     throw EFOpenError("Cannot open file \"" + fileName + "\". The file is missing or is not a picture.");
   image_ = img;
 }
