@@ -22,22 +22,27 @@ measure() {
   pid=$!
   for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.005; done
   t1=$(grep -m1 first-expose-ns "$log" | awk '{print $2}')
+  cpu=$(grep -m1 first-expose-ns "$log" | awk '{print $4}')
   kill "$pid"; wait "$pid" 2>/dev/null || true
   [ "$home" != "$kept" ] && rm -rf "$home"
   rm -f "$log"
-  echo $(( (t1 - t0) / 1000000 ))
+  echo "$(( (t1 - t0) / 1000000 )) $(( cpu / 1000000 ))"
 }
 measure "$build/gvtutor" >/dev/null  # warm the caches for both
 measure "$build/bench/bench_bare_window" >/dev/null
-ours=() bare=() text=()
+ours=() bare=() text=() ours_cpu=() bare_cpu=() text_cpu=()
 for i in $(seq "$runs"); do
-  ours+=("$(measure "$build/gvtutor")")
-  bare+=("$(measure "$build/bench/bench_bare_window")")
-  text+=("$(measure "$build/bench/bench_bare_window" --text)")
-  echo "run $i: program ${ours[-1]} ms, bare window ${bare[-1]} ms, with a line of text ${text[-1]} ms"
+  read -r w c < <(measure "$build/gvtutor"); ours+=("$w"); ours_cpu+=("$c")
+  read -r w c < <(measure "$build/bench/bench_bare_window"); bare+=("$w"); bare_cpu+=("$c")
+  read -r w c < <(measure "$build/bench/bench_bare_window" --text); text+=("$w"); text_cpu+=("$c")
+  echo "run $i: program ${ours[-1]} ms (CPU ${ours_cpu[-1]}), bare window ${bare[-1]} ms (CPU ${bare_cpu[-1]}), with a line of text ${text[-1]} ms (CPU ${text_cpu[-1]})"
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 m_ours=$(median "${ours[@]}")
 m_bare=$(median "${bare[@]}")
 m_text=$(median "${text[@]}")
+c_ours=$(median "${ours_cpu[@]}")
+c_bare=$(median "${bare_cpu[@]}")
+c_text=$(median "${text_cpu[@]}")
 awk -v o="$m_ours" -v b="$m_bare" -v t="$m_text" 'BEGIN {printf "start-up: program %d ms, bare Qt 6 window %d ms (%d ms with a line of text), medians of the runs: %.2fx (target < 1.5x)\n", o, b, t, o / b}'
+awk -v o="$c_ours" -v b="$c_bare" -v t="$c_text" 'BEGIN {printf "start-up CPU: program %d ms, bare window %d ms (%d ms with a line of text): %.2fx\n", o, b, t, o / b}'

@@ -365,10 +365,8 @@ void TForm::SetMenu(TMainMenu *menu) {
   int cw = ClientWidth(), ch = ClientHeight();
   menu_ = menu;
   if (!menuBar_) {
-    menuBar_ = new QMenuBar(widget_);
-    menuBar_->setNativeMenuBar(false);
     // The menu bar is drawn in the system's menu font, not in the form's font.
-    menuBar_->setFont(QApplication::font("QMenuBar"));
+    menuBar_ = NewMenuBar(widget_);
     Win(widget_)->bar = menuBar_;
   }
   menuBar_->clear();

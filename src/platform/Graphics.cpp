@@ -292,9 +292,12 @@ void TCanvas::Paint(QPainter &p, const QRegion &area) const {
 void TPicture::LoadFromFile(const std::string &fileName) {
   const QString path = QString::fromLocal8Bit(fileName.c_str());
   QImageReader reader(path);
-  // The name's suffix says the format, so the other decoders are not loaded to be asked first;
-  // a file whose content says otherwise is still read by its content.
-  reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+  // The name's suffix says the format, as it chose the picture's kind on the original. For the
+  // formats Qt reads itself (bitmaps among them) no decoder plugin is loaded to be asked first.
+  const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+  static const QByteArrayList builtIn = {"bmp", "png", "ppm", "pgm", "pbm", "xbm", "xpm"};
+  reader.setFormat(format);
+  reader.setAutoDetectImageFormat(!builtIn.contains(format));
   QImage img = reader.read();
   if (img.isNull())
     throw EFOpenError("Cannot open file \"" + fileName + "\". The file is missing or is not a picture.");

@@ -1,12 +1,50 @@
 #include "platform/Menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <algorithm>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+
+namespace {
+// The menu bar asks the style for its overflow button's icon when it is made; the stock one comes
+// from files that the image decoders are loaded to read, a cost at every start. This one is drawn.
+class MenuBarStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption *opt, const QWidget *w) const override {
+    if (sp != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(sp, opt, w);
+    static const QIcon chevron = [] {
+      QPixmap pm(10, 10);
+      pm.fill(Qt::transparent);
+      QPainter p(&pm);
+      p.setPen(QPen(Qt::black, 0));
+      for (int x : {1, 5}) p.drawPolyline(QPolygon({QPoint(x, 1), QPoint(x + 3, 4), QPoint(x, 7)}));
+      return QIcon(pm);
+    }();
+    return chevron;
+  }
+};
+}  // namespace
+
+QMenuBar *NewMenuBar(QWidget *window) {
+  // Once, over the style in use, so everything else looks as it did.
+  static const bool styled = [] {
+    QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QApplication::style()->name())));
+    return true;
+  }();
+  (void)styled;
+  auto *bar = new QMenuBar(window);
+  bar->setNativeMenuBar(false);
+  bar->setFont(QApplication::font("QMenuBar"));
+  return bar;
+}
 
 TMenuItem::TMenuItem(TMenuItem *parent, std::string name, std::string caption, std::function<void()> onClick)
     : OnClick(std::move(onClick)), parent_(parent), name_(std::move(name)), caption_(std::move(caption)) {

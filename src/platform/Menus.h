@@ -8,7 +8,11 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class TForm;
+
+// A menu bar of the program's windows (the system menu font, no native bar).
+QMenuBar *NewMenuBar(QWidget *window);
 
 class TMenuItem {
 public:
