@@ -115,6 +115,12 @@ TEST_F(MenusImagesTest, MissingPictureRaisesTheFileErrorNamingTheFile) {
   img->LoadPicture(path.toStdString());
   EXPECT_EQ(img->Width(), 40) << "auto size takes the picture's size";
   EXPECT_EQ(img->Height(), 20);
+  // The name's suffix says the kind of picture: another format under a bitmap's name is refused
+  // with the same message, and the picture shown is kept.
+  const QString wrong = dir.filePath("other.bmp");
+  ASSERT_TRUE(pic.save(wrong, "PNG"));
+  EXPECT_THROW(img->LoadPicture(wrong.toStdString()), EFOpenError);
+  EXPECT_EQ(img->Picture().Width(), 40);
 }
 
 TEST_F(MenusImagesTest, ScrollBoxRangeIncrementAndPosition) {
