@@ -1,7 +1,8 @@
 // Draws the keyboard pictures from the guide's own key tables, so every key lies where the
 // program boxes it: "vorpix4.bmp" (lettered) and "vorpix5.bmp" (blank) for the large layout,
-// "vorpix9.bmp" (lettered) and "vorpix8.bmp" (blank) for the 640 x 480 one; and the keypad
-// trainer's "numpad.bmp" (pix_keypad.cpp).
+// "vorpix9.bmp" (lettered) and "vorpix8.bmp" (blank) for the 640 x 480 one; the keypad
+// trainer's "numpad.bmp" (pix_keypad.cpp); and the lessons window's finger chart
+// "outline.bmp" (pix_outline.cpp) over the small lettered one.
 //
 //   pixgen OUTDIR              the four pictures, 24-bit BMP
 //   pixgen --preview OUTDIR    also PNGs of the main window's picture area: every box drawn over
@@ -22,6 +23,8 @@
 #include "practice/KeypadKeys.h"
 
 QImage DrawKeypadPicture();  // pix_keypad.cpp
+
+QImage DrawFingerChart(const QImage &lettered);  // pix_outline.cpp
 
 namespace {
 // The picture's palette; the tests read it back.
@@ -52,6 +55,9 @@ struct PictureKey {
   std::string Upper;  // shifted legend, or the only one
   std::string Lower;  // unshifted legend under it
   bool Word = false;  // a key name rather than a character
+  // Where the program writes each legend's caption (picture pixels); the small pictures put
+  // their legends there in the caption font, so a caption written over a key covers its legend.
+  QPoint UpperAt, LowerAt;
 };
 
 QRect BoxIn(const PicturePlace &pic, int left, int top, int right, int bottom) {
@@ -72,10 +78,14 @@ std::vector<PictureKey> KeysOf(bool small) {
     if (!key) key = &keys.emplace_back(PictureKey{box, {}, {}});
     const bool letter = k.Char >= 'a' && k.Char <= 'z';
     const std::string legend(1, letter ? char(k.Char - 'a' + 'A') : k.Char);
-    if (letter || k.Shift != ShiftSide::None)
+    const QPoint at(p.LabelX - pic.Left, p.LabelY - pic.Top);
+    if (letter || k.Shift != ShiftSide::None) {
       key->Upper = legend;
-    else
+      key->UpperAt = at;
+    } else {
       key->Lower = legend;
+      key->LowerAt = at;
+    }
   }
   const KeyPlace &space = SpacebarKey.Place(small);
   const RowSpan &spaceRow = RowOf(KeyRow::Spacebar, small);
@@ -134,7 +144,12 @@ QImage DrawPicture(bool small, bool lettered) {
     DrawKeyFace(p, k.Box);
     if (!lettered) continue;
     const QRect face = k.Box.adjusted(3, 2, -3, -2);
-    if (k.Word)
+    if (small && !k.Word) {
+      // The captions' font on the 640 x 480 screens: 8 points bold at 96 pixels per inch.
+      const TFont caption = FontOf("MS Sans Serif", 11, fsBold, clBlack);
+      if (!k.Upper.empty()) DrawAnsiText(p, k.UpperAt, k.Upper, caption);
+      if (!k.Lower.empty()) DrawAnsiText(p, k.LowerAt, k.Lower, caption);
+    } else if (k.Word)
       DrawLegend(p, face, k.Upper, wordPx);
     else if (k.Lower.empty())
       DrawLegend(p, face, k.Upper, letterPx);
@@ -229,7 +244,8 @@ int main(int argc, char **argv) {
             Save(DrawPicture(false, false), dir + "/" + LargeBlankPicture) &&
             Save(DrawPicture(true, true), dir + "/" + SmallLetteredPicture) &&
             Save(DrawPicture(true, false), dir + "/" + SmallBlankPicture) &&
-            Save(DrawKeypadPicture(), dir + "/" + KeypadPicture);
+            Save(DrawKeypadPicture(), dir + "/" + KeypadPicture) &&
+            Save(DrawFingerChart(DrawPicture(true, true)), dir + "/outline.bmp");
   if (ok && preview) ok = Preview(dir);
   return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"
 #include "practice/numbunit.h"
+#include "practice/LSN1.h"
 
 void TGVmainForm::BuildMenu() {
   MainMenu1 = std::make_unique<TMainMenu>();
@@ -141,9 +142,18 @@ void TGVmainForm::DoTestsClick() {
   TestsForm->SetEnabled(true);
 }
 
-void TGVmainForm::Introduction1Click() { Gv.LessonPlace = 0; }
-void TGVmainForm::LessonClick(int lesson) { Gv.LessonPlace = std::int16_t(lesson); }
-void TGVmainForm::Return1Click() { Gv.LessonReturn = true; }
+void TGVmainForm::Introduction1Click() {
+  Gv.LessonPlace = 0;
+  OpenLessonsWindow();
+}
+void TGVmainForm::LessonClick(int lesson) {
+  Gv.LessonPlace = std::int16_t(lesson);
+  OpenLessonsWindow();
+}
+void TGVmainForm::Return1Click() {
+  Gv.LessonReturn = true;
+  OpenLessonsWindow();
+}
 
 // The word game disables the whole main window itself; the menus stay as they are.
 void TGVmainForm::DoWordSweep1Click() {

@@ -195,13 +195,7 @@ TEST_F(MainWindowTest, MainMenuSwitch) {
 TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   TGVmainForm &f = CreateAndPrompt();
   TypeName("Ann");
-  f.Return1->Click();
-  EXPECT_TRUE(Gv.LessonReturn);
-  EXPECT_EQ(Gv.LessonPlace, 0);
-  f.Lesson71->Click();
-  EXPECT_EQ(Gv.LessonPlace, 7);
-  f.Introduction1->Click();
-  EXPECT_EQ(Gv.LessonPlace, 0);
+  // The Lessons items open the lessons window: tests/practice/test_lessons_window.cpp.
   f.GVTwoRows->Click();
   EXPECT_TRUE(Gv.ChaseWindowOpen);
   // "Run Tests" and "Learn Numeric Keypad" open their windows (tests/practice).
