@@ -463,6 +463,7 @@ void TLessonForm1::Button15Click() {
   LessonDisableAllControls();
   ScrollBox1->SetEnabled(false);
   LoadPicture(kFingerChartPicture);
+  Image1->Repaint();  // the new picture wipes the outlines over it
   Panel17->SetFocus();
   Button16->SetFocus();
   Timer1->SetEnabled(true);
