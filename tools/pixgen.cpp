@@ -75,7 +75,7 @@ std::vector<PictureKey> KeysOf(bool small) {
     PictureKey *key = nullptr;
     for (auto &existing : keys)
       if (existing.Box == box) key = &existing;
-    if (!key) key = &keys.emplace_back(PictureKey{box, {}, {}});
+    if (!key) key = &keys.emplace_back(PictureKey{box, {}, {}, false, {}, {}});
     const bool letter = k.Char >= 'a' && k.Char <= 'z';
     const std::string legend(1, letter ? char(k.Char - 'a' + 'A') : k.Char);
     const QPoint at(p.LabelX - pic.Left, p.LabelY - pic.Top);
@@ -89,14 +89,14 @@ std::vector<PictureKey> KeysOf(bool small) {
   }
   const KeyPlace &space = SpacebarKey.Place(small);
   const RowSpan &spaceRow = RowOf(KeyRow::Spacebar, small);
-  keys.push_back({BoxIn(pic, space.BoxLeft, spaceRow.Top, space.BoxRight, spaceRow.Bottom), {}, {}, true});
+  keys.push_back({BoxIn(pic, space.BoxLeft, spaceRow.Top, space.BoxRight, spaceRow.Bottom), {}, {}, true, {}, {}});
   for (const HighlightPlaces *h : {&LeftShiftKey, &RightShiftKey, &EnterKey}) {
     const HighlightKey &r = small ? h->Small : h->Large;
-    keys.push_back({BoxIn(pic, r.Left, r.Top, r.Right, r.Bottom), h->Text, {}, true});
+    keys.push_back({BoxIn(pic, r.Left, r.Top, r.Right, r.Bottom), h->Text, {}, true, {}, {}});
   }
   for (const PlainKey &k : PlainKeys) {
     const HighlightKey &r = small ? k.Small : k.Large;
-    keys.push_back({BoxIn(pic, r.Left, r.Top, r.Right, r.Bottom), k.Legend, {}, true});
+    keys.push_back({BoxIn(pic, r.Left, r.Top, r.Right, r.Bottom), k.Legend, {}, true, {}, {}});
   }
   return keys;
 }
