@@ -123,7 +123,7 @@ void TLessonForm1::BuildLayout() {
 
   // The lower area: the keyboard picture between the two button columns, the status bar.
   Image1 = Make<TImage>(this, "Image1", 85, 214, 462, 220);
-  Image1->AutoSize = true;
+  Image1->SetAutoSize(true);
   Panel7 = Make<TPanel>(this, "Panel7", 0, 214, 85, 220);
   Button2 = SideButton(Panel7, "Button2", 0, "Exit Exercise", "Exit this 4 line exercise");
   Button2->SetEnabled(false);
@@ -157,7 +157,7 @@ void TLessonForm1::BuildLayout() {
   Label3 = FixedLabel(ScrollBox2, "Label3", 8, 152, 400, 46, advice);
   for (TLabel *l : {Label1, Label2, Label3}) {
     l->SetWordWrap(true);
-    l->ShowAccelChar = false;  // a user's name is shown as typed
+    l->SetShowAccelChar(false);  // a user's name is shown as typed
   }
 
   BuildColourPanel();
