@@ -7,10 +7,10 @@
 #include "practice/Adunit1.h"
 #include "practice/Hlpunit.h"
 #include "platform/Services.h"
+#include "practice/LSN1.h"
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"
 #include "practice/numbunit.h"
-#include "practice/LSN1.h"
 
 void TGVmainForm::BuildMenu() {
   MainMenu1 = std::make_unique<TMainMenu>();
