@@ -159,6 +159,8 @@ void TGVmainForm::Button5Click() { SetDefaultColors(); }
 
 void TGVmainForm::ChangeColorsButtonClick() {
   Gv.ColorsPanelOpen = true;
+  // Over the lines drill's figures, which share its place.
+  Panel7->BringToFront();
   Panel7->Show();
   // The focus moves to OK before the clicked button is disabled: otherwise it would pass through
   // the first colour choice on its way and apply it.

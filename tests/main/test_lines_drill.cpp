@@ -2,6 +2,7 @@
 // lines over the two button sets, Backspace, and the files it cannot work without.
 #include <QFile>
 #include <QTabBar>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -307,6 +308,34 @@ TEST_F(LinesDrillTest, KeysWaitWhileTheColourPanelOrHelpIsOpen) {
   Press(' ');
   EXPECT_TRUE(Gv.TypingActive);
   EXPECT_EQ(f.Label175->Caption(), NumberedLine(1));
+}
+
+// The colour panel shares its place with the figures of the line; it must open over them, or
+// its OK button cannot be reached while the drill waits for it.
+TEST_F(LinesDrillTest, TheColourPanelOpensOverTheFiguresOfALine) {
+  WriteNumbered("lettcomb.gvt", 8);
+  const struct {
+    const char *how;
+    char lastKey;
+  } ends[] = {{"finished with Enter", kEnter}, {"quit with Escape", kEsc}};
+  TGVmainForm &f = Ready();
+  for (const auto &e : ends) {
+    SCOPED_TRACE(e.how);
+    f.CommonWordcombinations1->Click();
+    TypeLine();
+    Press(e.lastKey);
+    ASSERT_TRUE(f.Panel21->Visible());
+    f.ChangeColorsButton->Click();
+    ASSERT_TRUE(f.Panel7->Visible() && Gv.ColorsPanelOpen);
+    QWidget *form = f.Container();
+    QWidget *ok = f.BitBtn2->Widget();
+    QWidget *hit = form->childAt(ok->mapTo(form, ok->rect().center()));
+    EXPECT_TRUE(hit == ok || ok->isAncestorOf(hit));
+    f.BitBtn2->Click();
+    EXPECT_FALSE(Gv.ColorsPanelOpen);
+    Press(kEsc);
+    ASSERT_FALSE(Gv.LinesModeActive);
+  }
 }
 
 TEST_F(LinesDrillTest, TheGuideBoxesDigitsAndSymbolsOfTheLine) {
