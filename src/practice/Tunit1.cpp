@@ -65,15 +65,16 @@ void TTestsForm::BuildLayout() {
   }
 
   // The instructions.
-  Panel2 = Panel(this, "Panel2", 56, 40, 520, 330, clSilver);
-  Memo1 = Make<TMemo>(Panel2, "Memo1", 8, 8, 504, 276);
+  // The memo has no scroll bar, so it is tall enough for the whole text, with a line to spare.
+  Panel2 = Panel(this, "Panel2", 56, 24, 520, 380, clSilver);
+  Memo1 = Make<TMemo>(Panel2, "Memo1", 8, 8, 504, 334);
   Memo1->SetFont(FontOf("MS Sans Serif", 15, 0));
   Memo1->SetReadOnly(true);
   Memo1->SetWordWrap(true);
   std::vector<std::string> help;
   for (const char *const *line = TestsHelpText; *line; ++line) help.emplace_back(*line);
   Memo1->SetLines(help);
-  Panel6 = Panel(Panel2, "Panel6", 8, 292, 504, 30, clNavy, "Press the Spacebar to begin, or choose a test file.");
+  Panel6 = Panel(Panel2, "Panel6", 8, 350, 504, 30, clNavy, "Press the Spacebar to begin, or choose a test file.");
   Panel6->SetFont(FontOf("MS Sans Serif", 15, fsBold, clWhite));
   Panel2->SetVisible(false);
 

@@ -2,6 +2,8 @@
 // the option and colour buttons, and the mended faults of the test file handling.
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "practice/Tunit1.h"
@@ -119,6 +121,17 @@ TEST_F(SpeedTests, ShowingDrawsTheLinesAndPreparesTheWindow) {
   EXPECT_FALSE(f.Panel2->Visible());
   EXPECT_FALSE(f.Button2->Enabled());
   EXPECT_TRUE(f.Button1->Enabled());  // "Exit" works during a test
+}
+
+// The instructions have no scroll bar: every line of them must be in sight when the window opens.
+TEST_F(SpeedTests, TheInstructionsShowWhole) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  ASSERT_TRUE(f.Memo1->Showing());
+  QCoreApplication::processEvents();  // the memo lays its text out
+  EXPECT_EQ(f.Memo1->Editor()->verticalScrollBar()->maximum(), 0) << "the last lines of the instructions are cut off";
+  EXPECT_LE(f.Memo1->Top() + f.Memo1->Height(), f.Panel6->Top());
+  EXPECT_LE(f.Panel2->Top() + f.Panel2->Height(), f.Panel1->Top()) << "the instructions reach into the button bar";
 }
 
 TEST_F(SpeedTests, ATestWithEnterAtEachLineEnd) {
