@@ -2,10 +2,13 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Forms.h"
+#include "platform/Timers.h"
 
 namespace {
 TOpenDialog::Hook openHook;
@@ -37,20 +40,39 @@ std::string QtFilterOf(const std::string &filter) {
 }
 
 bool TOpenDialog::Execute() {
+  IdlePause pause;  // the dialog runs its own loop, which calls no idle handler
   if (openHook) return openHook(*this);
-  QString dir = InitialDir.empty() ? QString() : FromAnsi(InitialDir);
-  QString f = QFileDialog::getOpenFileName(nullptr, Title.empty() ? QString("Open") : FromAnsi(Title), dir,
-                                           FromAnsi(QtFilterOf(Filter)));
-  if (f.isEmpty()) return false;
+  // Names are the file system's bytes, so any file the dialog shows can be opened.
+  QString dir = InitialDir.empty() ? QString() : QFile::decodeName(InitialDir.c_str());
+  QFileDialog dialog(Application.DialogParent(), Title.empty() ? QString("Open") : FromAnsi(Title), dir,
+                     FromAnsi(QtFilterOf(Filter)));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (!FileName.empty()) dialog.selectFile(QFile::decodeName(FileName.c_str()));
+  int answer;
+  {
+    NestedLoop nested;
+    answer = dialog.exec();
+    nested.Leave();
+  }
+  if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  QString f = dialog.selectedFiles().first();
   if (!DefaultExt.empty() && QFileInfo(f).suffix().isEmpty()) f += "." + FromAnsi(DefaultExt);
-  FileName = ToAnsi(f);
+  FileName = QFile::encodeName(f).toStdString();
   return true;
 }
 
 bool TColorDialog::Execute() {
+  IdlePause pause;
   if (colorHook) return colorHook(*this);
-  QColor c = QColorDialog::getColor(ToQColor(Color));
-  if (!c.isValid()) return false;
-  Color = FromQColor(c);
+  QColorDialog dialog(ToQColor(Color), Application.DialogParent());
+  int answer;
+  {
+    NestedLoop nested;
+    answer = dialog.exec();
+    nested.Leave();
+  }
+  if (answer != QDialog::Accepted || !dialog.selectedColor().isValid()) return false;
+  Color = FromQColor(dialog.selectedColor());
   return true;
 }

@@ -9,7 +9,7 @@ class TOpenDialog {
 public:
   std::string Filter;      // "Text files (*.gvt)|*.gvt|All files (*.*)|*.*"
   std::string DefaultExt;  // without the dot
-  std::string FileName;
+  std::string FileName;    // the file system's bytes of the chosen path, as the files take it
   std::string InitialDir;
   std::string Title;
   bool Execute();

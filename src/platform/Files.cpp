@@ -68,7 +68,9 @@ std::string IOErrorText(int code) {
 
 namespace {
 
-std::string LocalPath(const std::string &name) { return QFile::encodeName(FromAnsi(name)).toStdString(); }
+// Names are the file system's bytes: the program's own names are plain ASCII, and a name from
+// the open dialog must reach the file it names, whatever its characters.
+const std::string &LocalPath(const std::string &name) { return name; }
 
 bool IsDirectory(const std::string &path) {
   struct stat st;

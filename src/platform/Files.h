@@ -1,7 +1,8 @@
 #pragma once
 // Files as the old run time kept them: text files read line by line into fixed capacities and
 // files of fixed-size records updated in place. Bytes are Windows-1252 and pass unconverted;
-// names are Windows-1252 too and are used exactly as spelled, relative to the working directory.
+// names are the file system's bytes (the program's own are ASCII; the open dialog's pass as they
+// are), used exactly as spelled, relative to the working directory.
 #include <QString>
 #include <cstddef>
 #include <string>

@@ -463,6 +463,7 @@ void TApplication::Register(TForm *f) {
 void TApplication::Forget(TForm *f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
   if (mainForm_ == f) mainForm_ = nullptr;
+  if (idleOwner_ == f) SetOnIdle({});  // its handler would reach a freed form
 }
 
 namespace {
@@ -562,8 +563,9 @@ void TApplication::Dispatch(const std::function<void()> &handler) {
 
 void TApplication::ShowException(const std::string &message) { MessageDlg(message, mtError, mbOK); }
 
-void TApplication::SetOnIdle(std::function<void(bool &)> handler) {
+void TApplication::SetOnIdle(std::function<void(bool &)> handler, TForm *owner) {
   onIdle_ = handler;
+  idleOwner_ = handler ? owner : nullptr;
   Scheduler::Instance().SetIdle(std::move(handler));
 }
 
@@ -591,9 +593,25 @@ void TApplication::SyncFocus() {
   }
 }
 
+TForm *TApplication::ActiveForm() const {
+  if (QWidget *w = QApplication::activeWindow(); w && w->property("gvControl").isValid())
+    if (auto *f = dynamic_cast<TForm *>(ControlOfWidget(w)); f && !f->Released()) return f;
+  // No window of ours is active (a dialog is, or the desktop): the last form shown.
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if ((*it)->Window()->isVisible() && !(*it)->Released()) return *it;
+  return nullptr;
+}
+
+QWidget *TApplication::DialogParent() const {
+  TForm *f = ActiveForm();
+  return f ? f->Window() : nullptr;
+}
+
 int TApplication::MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  IdlePause pause;  // the box runs its own loop, which calls no idle handler
   if (dialogHook_) return dialogHook_(text, type, buttons);
-  QMessageBox box;
+  // On the active form, so that no stay-on-top window of ours covers it.
+  QMessageBox box(DialogParent());
   box.setTextFormat(Qt::PlainText);
   box.setText(FromAnsi(text));
   static const char *titles[] = {"Warning", "Error", "Information", "Confirm", ""};

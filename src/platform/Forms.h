@@ -174,10 +174,15 @@ public:
   void Dispatch(const std::function<void()> &handler);
   void ShowException(const std::string &message);
   std::function<void(bool &done)> OnIdle() const { return onIdle_; }
-  void SetOnIdle(std::function<void(bool &done)> handler);
+  // With an owner, the handler is dropped when that form is freed.
+  void SetOnIdle(std::function<void(bool &done)> handler, TForm *owner = nullptr);
   void ProcessMessages();
   // Runs OnEnter/OnExit for a focus change now instead of at the next event.
   void SyncFocus();
+
+  // The form whose window is active (else the last one shown); dialogs go on its window.
+  TForm *ActiveForm() const;
+  QWidget *DialogParent() const;
 
   // Message dialogs; a test can answer them instead of a person.
   int MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgButtons buttons);
@@ -196,6 +201,7 @@ private:
   TForm *mainForm_ = nullptr;
   std::vector<TForm *> forms_;
   std::function<void(bool &)> onIdle_;
+  TForm *idleOwner_ = nullptr;
   DialogHook dialogHook_;
   ModalHook modalHook_;
   bool terminated_ = false;

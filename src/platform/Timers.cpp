@@ -26,6 +26,7 @@ Clock &CurrentClock() { return current ? *current : Monotonic(); }
 void SetClock(Clock *clock) {
   current = clock;
   Scheduler::Instance().Reschedule();
+  Scheduler::Instance().armIdle();
 }
 
 ManualClock::ManualClock() = default;
@@ -127,7 +128,7 @@ void Scheduler::RunManualUntil(ManualClock &clock, std::int64_t untilUs) {
       if (t->Enabled() && t->Interval() > 0 && t->DueUs() <= untilUs && (!next || t->DueUs() < next->DueUs()))
         next = t;
     std::int64_t idleDue = INT64_MAX;
-    if (idle_ && !idleWaiting_) idleDue = idleEpochUs_ + (idleDelivered_ + 1) * IdlePeriodUs;
+    if (idle_ && !idleWaiting_ && !idlePaused_) idleDue = idleEpochUs_ + (idleDelivered_ + 1) * IdlePeriodUs;
     if (!next && idleDue > untilUs) break;
     if (next && next->DueUs() <= idleDue) {
       setNow(clock, std::max(clock.NowUs(), next->DueUs()));
@@ -148,13 +149,24 @@ void Scheduler::SetIdle(std::function<void(bool &)> handler) {
   idleDelivered_ = 0;
   if (!idleQt_) {
     idleQt_ = new QTimer(this);
+    idleQt_->setSingleShot(true);
     idleQt_->setTimerType(Qt::PreciseTimer);
     connect(idleQt_, &QTimer::timeout, this, &Scheduler::onIdleTick);
   }
-  if (idle_ && !CurrentClock().Manual())
-    idleQt_->start(int(IdlePeriodUs / 1000));
-  else
+  armIdle();
+}
+
+void Scheduler::armIdle() {
+  if (!idleQt_) return;
+  if (!idle_ || idleWaiting_ || idlePaused_ || CurrentClock().Manual()) {
     idleQt_->stop();
+    return;
+  }
+  // One wake-up per call: sleep until the next call falls due (rounded up to the timer's
+  // millisecond, so the wake never comes early and finds nothing to do).
+  const std::int64_t due = idleEpochUs_ + (idleDelivered_ + 1) * IdlePeriodUs;
+  const std::int64_t waitUs = std::max<std::int64_t>(0, due - CurrentClock().NowUs());
+  idleQt_->start(int((waitUs + 999) / 1000));
 }
 
 void Scheduler::WakeIdle() {
@@ -162,13 +174,28 @@ void Scheduler::WakeIdle() {
   idleWaiting_ = false;
   idleEpochUs_ = CurrentClock().NowUs() - IdlePeriodUs;  // one call is due at once
   idleDelivered_ = 0;
-  if (idleQt_ && !CurrentClock().Manual()) idleQt_->start(int(IdlePeriodUs / 1000));
+  armIdle();
 }
 
-void Scheduler::onIdleTick() { runIdleDue(CurrentClock().NowUs()); }
+void Scheduler::PauseIdle() {
+  ++idlePaused_;
+  armIdle();
+}
+
+void Scheduler::ResumeIdle() {
+  if (--idlePaused_ > 0) return;
+  // Nothing is owed for the paused time: the count goes on from here.
+  idleEpochUs_ = CurrentClock().NowUs() - idleDelivered_ * IdlePeriodUs;
+  armIdle();
+}
+
+void Scheduler::onIdleTick() {
+  runIdleDue(CurrentClock().NowUs());
+  armIdle();
+}
 
 void Scheduler::runIdleDue(std::int64_t nowUs) {
-  if (!idle_ || idleWaiting_ || inIdle_) return;
+  if (!idle_ || idleWaiting_ || inIdle_ || idlePaused_) return;
   std::int64_t expected = (nowUs - idleEpochUs_) / IdlePeriodUs;
   std::int64_t owed = expected - idleDelivered_;
   if (owed > MaxIdleBurst) {
@@ -181,11 +208,10 @@ void Scheduler::runIdleDue(std::int64_t nowUs) {
     bool done = true;
     ++idleDelivered_;
     ++idleCalls_;
-    auto handler = idle_;
+    auto handler = idle_;  // the handler may replace itself
     Application.Dispatch([&] { handler(done); });
     if (done) {
       idleWaiting_ = true;
-      if (idleQt_) idleQt_->stop();
       break;
     }
   }

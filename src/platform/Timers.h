@@ -81,6 +81,10 @@ public:
   static constexpr std::int64_t IdlePeriodUs = 3000;
   static constexpr int MaxIdleBurst = 64;
   void SetIdle(std::function<void(bool &done)> handler);
+  // While a message box or a common dialog is open (they ran their own loop), no idle call is
+  // made and none is owed for that time.
+  void PauseIdle();
+  void ResumeIdle();
   bool IdleHandlerSet() const { return bool(idle_); }
   void WakeIdle();  // some event was handled
   std::int64_t IdleCalls() const { return idleCalls_; }
@@ -92,6 +96,8 @@ private:
   void onTimer();
   void onIdleTick();
   void runIdleDue(std::int64_t nowUs);
+  friend void SetClock(Clock *clock);
+  void armIdle();
   std::vector<TTimer *> timers_;
   QTimer *qt_ = nullptr;
   QTimer *idleQt_ = nullptr;
@@ -101,4 +107,13 @@ private:
   std::int64_t idleDelivered_ = 0;
   std::int64_t idleCalls_ = 0;
   bool inIdle_ = false;
+  int idlePaused_ = 0;
+};
+
+// Pauses the idle handler for its lifetime.
+struct IdlePause {
+  IdlePause() { Scheduler::Instance().PauseIdle(); }
+  ~IdlePause() { Scheduler::Instance().ResumeIdle(); }
+  IdlePause(const IdlePause &) = delete;
+  IdlePause &operator=(const IdlePause &) = delete;
 };

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "platform/Services.h"
@@ -35,6 +37,102 @@ TEST(ErrorTone, BeepingWritesNoTemporaryFile) {
   if (saved.isEmpty()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", saved);
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+}  // namespace
+
+// ---- Dialogs ---------------------------------------------------------------------------------
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "support/PlatformFixture.h"
+
+namespace {
+
+class DialogsTest : public PlatformFixture {
+protected:
+  void SetUp() override {
+    PlatformFixture::SetUp();
+    Application.SetDialogHook({});  // the real boxes, answered below
+  }
+  // Runs `answer` on the modal dialog once it shows.
+  static void WhenModal(std::function<void(QWidget *)> answer) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, poll] {
+      if (QWidget *m = QApplication::activeModalWidget()) answer(m);
+      else QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+  }
+};
+
+// A stay-on-top form is active: the message box belongs to it, so it shows above it.
+TEST_F(DialogsTest, MessageBoxIsParentedToTheActiveForm) {
+  NewShownForm("GVmainForm");
+  TForm *onTop = NewShownForm("HelpForm");
+  onTop->SetFormStyle(fsStayOnTop);
+  QApplication::setActiveWindow(onTop->Window());
+  QWidget *parent = nullptr;
+  WhenModal([&](QWidget *box) {
+    parent = box->parentWidget();
+    static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(Application.MessageDlg("The file \"lessons.txt\" was not found.", mtError, mbOK), mrOk);
+  EXPECT_EQ(parent, onTop->Window());
+}
+
+// A name outside Windows-1252 comes back as the file system's bytes and opens.
+TEST_F(DialogsTest, OpenDialogKeepsTheFileSystemsBytes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromUtf8("\u0442\u0435\u0441\u0442 \u00e9.gvt"));
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("first line\r\n");
+  out.close();
+  TForm *f = NewShownForm("GVform");
+  QWidget *parent = nullptr;
+  WhenModal([&](QWidget *w) {
+    parent = w->parentWidget();
+    auto *d = static_cast<QFileDialog *>(w);
+    d->selectFile(path);
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  TOpenDialog dlg;
+  dlg.Filter = "GV files (*.gvt)|*.gvt";
+  dlg.DefaultExt = "gvt";
+  dlg.InitialDir = dir.path().toStdString();
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(parent, f->Window());
+  EXPECT_EQ(dlg.FileName, QFile::encodeName(path).toStdString());
+  TextFile t;
+  t.Assign(dlg.FileName);
+  ASSERT_EQ(t.Reset(), 0);
+  std::string line;
+  t.Readln(line, 80);
+  EXPECT_EQ(line, "first line");
+  t.Close();
+}
+
+TEST_F(DialogsTest, ColourDialogIsParentedToTheActiveForm) {
+  TForm *f = NewShownForm("TestsForm");
+  QWidget *parent = nullptr;
+  WhenModal([&](QWidget *w) {
+    parent = w->parentWidget();
+    auto *d = static_cast<QColorDialog *>(w);
+    d->setCurrentColor(QColor(0, 0, 128));
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  TColorDialog dlg;
+  ASSERT_TRUE(dlg.Execute());
+  EXPECT_EQ(parent, f->Window());
+  EXPECT_EQ(dlg.Color, clNavy);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Dialogs.h"
 #include "platform/Timers.h"
 #include "support/PlatformFixture.h"
 
@@ -101,6 +102,73 @@ TEST_F(TimerTest, IdleHandlerIsPacedAtOneCallPerThreeMilliseconds) {
   EXPECT_EQ(calls, 333);
   clock.Advance(2000);
   EXPECT_EQ(calls, 1000);
+}
+
+// Message boxes and the common dialogs ran their own loop: no idle call while one is open, and
+// none owed for that time; the program's own modal forms keep the idle calls going.
+TEST_F(TimerTest, IdleStopsUnderMessageBoxesAndDialogsButNotUnderModalForms) {
+  int calls = 0;
+  Application.SetOnIdle([&](bool &done) {
+    ++calls;
+    done = false;
+  });
+  clock.Advance(30);
+  ASSERT_EQ(calls, 10);
+  const std::pair<const char *, std::function<void()>> boxes[] = {
+      {"message box", [] { Application.MessageDlg("Convert To WPM", mtInformation, mbOK); }},
+      {"open dialog", [] { TOpenDialog().Execute(); }},
+      {"colour dialog", [] { TColorDialog().Execute(); }},
+  };
+  Application.SetDialogHook([&](const std::string &, TMsgDlgType, TMsgDlgButtons) {
+    clock.Advance(300);
+    return int(mrOk);
+  });
+  TOpenDialog::SetHook([&](TOpenDialog &) {
+    clock.Advance(300);
+    return false;
+  });
+  TColorDialog::SetHook([&](TColorDialog &) {
+    clock.Advance(300);
+    return false;
+  });
+  for (const auto &[what, open] : boxes) {
+    int before = calls;
+    open();
+    EXPECT_EQ(calls, before) << what;
+    clock.Advance(30);
+    EXPECT_EQ(calls, before + 10) << what << ": the pace goes on, with nothing owed";
+  }
+  TOpenDialog::SetHook({});
+  TColorDialog::SetHook({});
+
+  NewShownForm("Main");
+  auto *dlg = new TForm("HandDelayDlg");
+  Application.Register(dlg);
+  Application.SetModalHook([&](TForm &) { clock.Advance(30); });
+  int before = calls;
+  dlg->ShowModal();
+  EXPECT_EQ(calls, before + 10) << "our own modal form";
+}
+
+// The chase window installs the idle handler: once the window is freed its handler goes too.
+TEST_F(TimerTest, IdleHandlerOfAFreedFormIsDropped) {
+  NewShownForm("Main");
+  TForm *chase = NewShownForm("GVform");
+  int calls = 0;
+  Application.SetOnIdle(
+      [&](bool &done) {
+        ++calls;
+        done = false;
+      },
+      chase);
+  clock.Advance(30);
+  ASSERT_EQ(calls, 10);
+  chase->Release();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Scheduler::Instance().IdleHandlerSet());
+  clock.Advance(30);
+  EXPECT_EQ(calls, 10);
 }
 
 TEST_F(TimerTest, IdleHandlerLeavingDoneWaitsForTheNextEvent) {
