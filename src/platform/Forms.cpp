@@ -350,7 +350,11 @@ void TForm::Release() {
   if (released_) return;
   released_ = true;
   for (auto &t : timers_) t->SetEnabled(false);
-  QTimer::singleShot(0, &Application, [this] { delete this; });
+  // A form deleted directly before then is not deleted again.
+  std::weak_ptr<char> alive = life_;
+  QTimer::singleShot(0, &Application, [this, alive] {
+    if (!alive.expired()) delete this;
+  });
 }
 
 TTimer *TForm::NewTimer(unsigned intervalMs, bool enabled, std::function<void()> onTimer) {

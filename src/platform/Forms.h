@@ -128,6 +128,7 @@ private:
   QPointer<QWidget> lastFocus_;
   friend class TApplication;
   std::vector<std::unique_ptr<TTimer>> timers_;
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);  // expires with the form
 };
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };

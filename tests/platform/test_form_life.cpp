@@ -33,6 +33,24 @@ TEST_F(FormLifeTest, CloseAfterReleaseInTheSameHandlerRunsTheCloseHandlers) {
   EXPECT_EQ(Application.Forms().size(), 1u) << "freed once, after the handler";
 }
 
+// A released form that is deleted before its release comes due (a test, or the program's end)
+// is not deleted a second time.
+TEST_F(FormLifeTest, ReleasedFormDeletedDirectlyIsNotDeletedAgain) {
+  static int destroyed = 0;
+  destroyed = 0;
+  struct Counted : TForm {
+    Counted() : TForm("HelpForm") {}
+    ~Counted() override { ++destroyed; }
+  };
+  auto *f = new Counted;
+  Application.Register(f);
+  f->Release();
+  delete f;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(destroyed, 1);
+}
+
 // The user's moves are the form's Left and Top; a later size change keeps the window there.
 TEST_F(FormLifeTest, LeftAndTopFollowTheUsersMoves) {
   TForm *f = NewShownForm("GVform");

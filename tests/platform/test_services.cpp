@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
 
 #include "platform/Services.h"
@@ -64,12 +63,16 @@ protected:
   }
   // Runs `answer` on the modal dialog once it shows.
   static void WhenModal(std::function<void(QWidget *)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
-      if (QWidget *m = QApplication::activeModalWidget()) answer(m);
-      else QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+      QWidget *m = QApplication::activeModalWidget();
+      if (!m) return;
+      poll->stop();
+      poll->deleteLater();
+      answer(m);
+    });
+    poll->start();
   }
 };
 
