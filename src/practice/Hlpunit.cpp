@@ -6,6 +6,7 @@
 #include "main/MainState.h"
 #include "practice/Adunit1.h"
 #include "practice/HelpTexts.h"
+#include "practice/LSN1.h"
 #include "practice/Wswp.h"
 
 namespace {
@@ -84,6 +85,15 @@ void SetSectionHelpEnabled(HelpCase c, bool enabled) {
       WordSweep->Help1->SetEnabled(enabled);
       WordSweep->SetEnabled(enabled);
       if (enabled) WordSweep->SetFocus();
+      break;
+    case HelpCase::Lessons:
+      if (!LessonForm1) break;
+      if (enabled) {
+        LessonForm1->MenuStuff1->SetEnabled(true);
+        LessonForm1->Help1->SetEnabled(true);
+      }
+      LessonForm1->SetEnabled(enabled);
+      if (enabled) LessonForm1->SetFocus();
       break;
     case HelpCase::Advanced:
       if (!Adform1) break;

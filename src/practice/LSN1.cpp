@@ -6,6 +6,7 @@
 
 #include "main/Gvmain.h"
 #include "main/MainState.h"
+#include "practice/Hlpunit.h"
 #include "practice/LessonDocument.h"
 
 namespace {
@@ -564,7 +565,12 @@ void TLessonForm1::ColourButtonEnter(int button) {
 
 // The help window opens here once it exists; until then the item does nothing, so that the
 // menus it would disable stay usable.
-void TLessonForm1::OpenHelp1Click() {}
+void TLessonForm1::OpenHelp1Click() {
+  if (Gv.HelpWindowOpen) return;
+  MenuStuff1->SetEnabled(false);
+  Help1->SetEnabled(false);
+  OpenHelpWindow();  // it disables this window meanwhile
+}
 
 void TLessonForm1::Button1Click() {
   Gv.LessonsWindowOpen = false;

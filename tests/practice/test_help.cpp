@@ -88,8 +88,8 @@ TEST_F(HelpWindow, TheDrillsKeepTheirMenusOffAndGetOnlyHelpBack) {
     std::vector<bool> expected = kAllOff;
     expected.back() = true;  // Help2 only
     EXPECT_EQ(MainMenus(), expected) << c.position;
-    delete HelpForm;
-    HelpForm = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the released window goes
+    EXPECT_EQ(HelpForm, nullptr);
   }
 }
 

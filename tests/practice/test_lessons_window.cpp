@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "practice/Hlpunit.h"
 #include "practice/LessonDocument.h"
 #include "practice/LessonsHarness.h"
 
@@ -294,4 +295,22 @@ TEST_F(LessonsTest, EveryAdviceFitsItsLabel) {
   }
   EXPECT_TRUE(fits(f.Label1, QuitEarlyText(name)));
   EXPECT_LE(f.Label3->Top() + f.Label3->Height(), f.ScrollBox2->VertRange());
+}
+
+TEST_F(LessonsTest, HelpKeepsTheWholeWindowWaitingAndGivesItBack) {
+  TLessonForm1 &f = Open();
+  f.OpenHelp1->Click();
+  ASSERT_NE(HelpForm, nullptr);
+  EXPECT_EQ(HelpForm->ScrollBox1->VertPosition(), 360);
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_FALSE(f.MenuStuff1->Enabled());
+  EXPECT_FALSE(f.Help1->Enabled());
+  EXPECT_FALSE(GVmainForm->Help2->Enabled());
+  HelpForm->Button7->Click();
+  EXPECT_FALSE(Gv.HelpWindowOpen);
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.MenuStuff1->Enabled());
+  EXPECT_TRUE(f.Help1->Enabled());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(HelpForm, nullptr);
 }
