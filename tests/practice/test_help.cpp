@@ -88,7 +88,7 @@ TEST_F(HelpWindow, TheDrillsKeepTheirMenusOffAndGetOnlyHelpBack) {
     std::vector<bool> expected = kAllOff;
     expected.back() = true;  // Help2 only
     EXPECT_EQ(MainMenus(), expected) << c.position;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the released window goes
+    QCoreApplication::processEvents();  // the released window goes
     EXPECT_EQ(HelpForm, nullptr);
   }
 }

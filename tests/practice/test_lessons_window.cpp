@@ -311,6 +311,6 @@ TEST_F(LessonsTest, HelpKeepsTheWholeWindowWaitingAndGivesItBack) {
   EXPECT_TRUE(f.Enabled());
   EXPECT_TRUE(f.MenuStuff1->Enabled());
   EXPECT_TRUE(f.Help1->Enabled());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();  // the released window goes
   EXPECT_EQ(HelpForm, nullptr);
 }
