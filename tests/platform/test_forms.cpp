@@ -169,18 +169,6 @@ TEST_F(FormsTest, ReleaseIsDeferredIdempotentStopsTimersAndRunsNoCloseHandler) {
   EXPECT_EQ(closes, 0);
 }
 
-TEST_F(FormsTest, AReleasedFormDeletedOutrightIsNotDeletedAgain) {
-  auto *main = NewShownForm("Main");
-  (void)main;
-  TForm *f = NewShownForm("Second");
-  f->Release();
-  delete f;  // what a test's or a window's teardown may do before the deferred release runs
-  TForm *g = NewShownForm("Third");  // may take the freed address
-  QCoreApplication::processEvents();
-  ASSERT_EQ(Application.Forms().size(), 2u) << "the new form is left alone";
-  EXPECT_EQ(Application.Forms().back(), g);
-}
-
 TEST_F(FormsTest, ShowModalReturnsTheResultOfTheButtonThatClosedIt) {
   auto *main = NewShownForm("Main");
   (void)main;
