@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "practice/Hlpunit.h"
 #include "practice/LSN1.h"
 #include "support/MainWindowHarness.h"
 
 inline void ResetLessons() {
+  delete HelpForm;
+  HelpForm = nullptr;
   delete LessonForm1;
   LessonForm1 = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
