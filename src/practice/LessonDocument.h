@@ -28,7 +28,7 @@ struct DocButton {
 };
 extern const std::array<DocButton, 9> DocOutlineButtons;
 extern const std::array<DocButton, 9> DocExerciseButtons;
-inline constexpr int kDocButtonLeft = 410, kDocButtonWidth = 190, kDocButtonHeight = 25;
+inline constexpr int kDocButtonLeft = 400, kDocButtonWidth = 206, kDocButtonHeight = 25;
 
 // Panel14 with the home-row picture Image3.
 inline constexpr int kHomeRowLeft = 330, kHomeRowTop = 754, kHomeRowWidth = 270, kHomeRowHeight = 90;
