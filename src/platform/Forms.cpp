@@ -496,11 +496,35 @@ void TApplication::CloseOnEndSignals() {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &sa, nullptr);
 }
 
+namespace {
+// Readies the error tone once the main window has painted: starting the sound system takes
+// longer than the whole first paint, and nobody can make a mistake before they see the window.
+class AfterFirstPaint : public QObject {
+public:
+  explicit AfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, [] { PreloadBeep(); });
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+void PreloadBeepAfterFirstPaint(TForm *mainForm) {
+  if (mainForm && mainForm->Window() && !mainForm->Visible())
+    new AfterFirstPaint(mainForm->Window());
+  else
+    PreloadBeep();
+}
+}  // namespace
+
 int TApplication::Run() {
   install();
   if (halted_) return exitCode_;  // halted before the message loop: it never starts
   CloseOnEndSignals();
-  PreloadBeep();
+  PreloadBeepAfterFirstPaint(mainForm_);
   terminated_ = false;
   if (mainForm_ && !mainForm_->Visible()) Dispatch([this] { mainForm_->Show(); });
   if (terminated_) return exitCode_;
