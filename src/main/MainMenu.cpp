@@ -3,6 +3,7 @@
 // until those windows are written.
 #include <cstdlib>
 
+#include "chase/Gvnext.h"
 #include "main/Gvmain.h"
 #include "practice/Adunit1.h"
 #include "practice/Hlpunit.h"
@@ -110,7 +111,16 @@ void EnableMainMenus() {
 
 // ---- Launchers ------------------------------------------------------------------------------------
 
-void TGVmainForm::GVTwoRowsClick() { Gv.ChaseWindowOpen = true; }
+void TGVmainForm::GVTwoRowsClick() {
+  Gv.ChaseWindowOpen = true;
+  DisableMainMenus();
+  Application.CreateForm(GVform);
+  GVform->SetBounds(Left(), Top(), GVform->Width(), GVform->Height());
+  GVform->Show();
+  GVform->BringToFront();
+  Hide();
+  GVform->SetEnabled(true);
+}
 
 void TGVmainForm::PhrasesAndClausesClick() {
   Gv.AdvancedWindowOpen = true;

@@ -196,17 +196,22 @@ TEST_F(MainWindowTest, LaunchersSetTheirFlags) {
   TGVmainForm &f = CreateAndPrompt();
   TypeName("Ann");
   // The Lessons items open the lessons window: tests/practice/test_lessons_window.cpp.
-  f.GVTwoRows->Click();
-  EXPECT_TRUE(Gv.ChaseWindowOpen);
   // "Run Tests" and "Learn Numeric Keypad" open their windows (tests/practice).
   f.DoWordSweep1->Click();
   EXPECT_TRUE(Gv.WordSweepOpen);
   // The Intermediate items start the lines drill and the Advanced items open the advanced window
-  // (their own tests). The window stays as it was:
-  // no section window exists yet.
+  // (their own tests). The window stays as it was: those section windows do not exist yet.
   EXPECT_TRUE(f.Visible());
   EXPECT_TRUE(f.Lessons1->Enabled());
   EXPECT_TRUE(dialogs_.empty());
+  // "Do Gorvane" opens the chase window in this window's place; Escape comes back.
+  f.GVTwoRows->Click();
+  EXPECT_TRUE(Gv.ChaseWindowOpen);
+  EXPECT_FALSE(f.Visible());
+  char escape = 27;
+  GVform->OnKeyPress(escape);
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(f.Lessons1->Enabled());
   // A Beginners item starts the drill on this window, which disables the menus.
   f.DoEverythingMenuItem->Click();
   EXPECT_TRUE(Gv.ModeEverything);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chase/Gvnext.h"
 #include "main/Guide.h"
 #include "main/Gvmain.h"
 #include "main/Hdunit.h"
@@ -24,6 +25,12 @@
 
 // Frees the windows and gives every global its program-start value again.
 inline void ResetProgram() {
+  // A chase window that released itself is freed by a posted call; one still open is freed here.
+  if (GVform && GVform->Released()) QCoreApplication::sendPostedEvents();
+  delete GVform;
+  GVform = nullptr;
+  Chase = ChaseState{};
+  Application.SetOnIdle({});
   delete HandDelayDlg;
   HandDelayDlg = nullptr;
   delete GVmainForm;
