@@ -344,7 +344,7 @@ TEST_F(CommentTest, PlaceholdersAreFilledOnceAndTheBoxShowsPlainText) {
   }
   {
     QPainter p(&plain);
-    p.fillRect(plain.rect(), ToQColor(box->Color()));
+    if (!box->Transparent) p.fillRect(plain.rect(), ToQColor(box->Color()));
     p.setFont(box->Font().ToQFont());
     p.setPen(ToQColor(box->Font().Color));
     p.drawText(plain.rect(), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, QString::fromLatin1(shown.c_str()));
