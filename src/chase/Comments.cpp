@@ -116,7 +116,7 @@ int CaseOf(When when, const Figures &f) {
 
 // The comment box shows the text as it stands: a "&" in a name is no mnemonic.
 void Show(const std::string &text) {
-  GVform->Label3->ShowAccelChar = false;
+  GVform->Label3->SetShowAccelChar(false);
   GVform->Label3->SetCaption(text);
 }
 
@@ -222,7 +222,7 @@ void ResetCommentsForOpening() {
   Gv.ChaseTries = 1;
   Comments.MeanMode = true;
   // The quit message carries the name too, so the box is plain text from the start.
-  if (GVform && GVform->Label3) GVform->Label3->ShowAccelChar = false;
+  if (GVform && GVform->Label3) GVform->Label3->SetShowAccelChar(false);
 }
 
 void UpdateSpeedMilestones() {

@@ -331,7 +331,7 @@ TEST_F(CommentTest, PlaceholdersAreFilledOnceAndTheBoxShowsPlainText) {
   Gv.UserName = "{errors} & <b>Bo</b>";
   const std::string shown = Finish(Catch());
   EXPECT_EQ(shown.substr(0, 31), "Welcome, {errors} & <b>Bo</b>! ");
-  EXPECT_FALSE(GVform->Label3->ShowAccelChar);
+  EXPECT_FALSE(GVform->Label3->ShowAccelChar());
 
   // Drawn as it stands: the same pixels as the text drawn with no mnemonic or markup rule.
   TLabel *box = GVform->Label3;
@@ -344,7 +344,7 @@ TEST_F(CommentTest, PlaceholdersAreFilledOnceAndTheBoxShowsPlainText) {
   }
   {
     QPainter p(&plain);
-    if (!box->Transparent) p.fillRect(plain.rect(), ToQColor(box->Color()));
+    if (!box->Transparent()) p.fillRect(plain.rect(), ToQColor(box->Color()));
     p.setFont(box->Font().ToQFont());
     p.setPen(ToQColor(box->Font().Color));
     p.drawText(plain.rect(), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, QString::fromLatin1(shown.c_str()));

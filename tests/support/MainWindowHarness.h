@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chase/Comments.h"
 #include "chase/Gvnext.h"
 #include "main/Guide.h"
 #include "main/Gvmain.h"
@@ -30,6 +31,7 @@ inline void ResetProgram() {
   delete GVform;
   GVform = nullptr;
   Chase = ChaseState{};
+  Comments = CommentState{};
   Application.SetOnIdle({});
   delete HandDelayDlg;
   HandDelayDlg = nullptr;
