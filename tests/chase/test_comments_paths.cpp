@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chase/test_comments_fixture.h"
+#include "chase/test_comments_texts.h"
 
 namespace {
 
@@ -67,21 +68,7 @@ int PendingCount() {
 // Every text pointer the tables hold.
 std::set<const char *> AllTexts() {
   std::set<const char *> all;
-  auto add = [&](const Entry &e) {
-    for (const char *t : e.texts)
-      if (t) all.insert(t);
-  };
-  for (const ToneTexts &t : kToneTexts) {
-    for (auto list : {t.CatchAnswers, t.MissAnswers, t.NewBest, t.OrdinaryCatch, t.LowAccuracy, t.FarBehindAccurate,
-                      t.FarBehindInaccurate})
-      for (const Entry &e : list) add(e);
-    for (const BandTexts &b : t.Bands) {
-      for (const Entry &e : b.A) add(e);
-      for (const Entry &e : b.B) add(e);
-    }
-  }
-  for (const char *t : {kWelcomeText, kSecondRunCaughtText, kSecondRunMissedText, kSpeedNoteText}) all.insert(t);
-  for (const char *t : kMilestoneTexts) all.insert(t);
+  ForEachCommentText([&](const char *text) { all.insert(text); });
   return all;
 }
 

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 
 #include "chase/ChaseHarness.h"
-#include "chase/CommentTexts.h"
 #include "chase/Comments.h"
+#include "chase/test_comments_texts.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -95,20 +95,7 @@ TEST_P(CommentBoxOnScreen, EveryTextWithALongNameFitsTheBox) {
     EXPECT_LE(needed.width(), box->Width()) << filled;
     EXPECT_LE(needed.height(), box->Height()) << filled;
   };
-  auto each = [&](const Entry &e) {
-    for (const char *text : e.texts)
-      if (text) fits(text);
-  };
-  for (const ToneTexts &t : kToneTexts) {
-    for (auto list : {t.CatchAnswers, t.MissAnswers, t.NewBest, t.OrdinaryCatch, t.LowAccuracy, t.FarBehindAccurate,
-                      t.FarBehindInaccurate})
-      for (const Entry &e : list) each(e);
-    for (const BandTexts &b : t.Bands) {
-      for (const Entry &e : b.A) each(e);
-      for (const Entry &e : b.B) each(e);
-    }
-  }
-  for (const char *text : {kWelcomeText, kSecondRunCaughtText, kSecondRunMissedText}) fits(text);
+  ForEachCommentText(fits);
   EXPECT_GE(longest, 235u);
   // The box lies inside its white frame, inside the statistics panel.
   EXPECT_TRUE(GVform->Shape2->BoundsRect().contains(box->BoundsRect()));
