@@ -6,6 +6,7 @@
 #include "main/Guide.h"
 #include "main/Gvmain.h"
 #include "platform/Services.h"
+#include "practice/Hlpunit.h"
 
 TGVform::TGVform() : TForm("GVform") {
   BuildMenu();
@@ -335,8 +336,8 @@ void TGVform::Button17Click() {
 
 // ---- Help -----------------------------------------------------------------------------------------
 
-// The help window opens here once it exists; until then the item does nothing.
-void TGVform::GVHelp1Click() {}
+// The help window opens at the chase section and keeps this menu item off while it shows.
+void TGVform::GVHelp1Click() { OpenHelpWindow(); }
 
 // ---- Closing --------------------------------------------------------------------------------------
 
@@ -349,7 +350,7 @@ void TGVform::FormCloseQuery(bool &CanClose) {
   Gv.WelcomePending = true;
   Label5->SetCaption("");
   Label7->SetCaption("");
-  if (Gv.HelpWindowOpen) Gv.HelpWindowOpen = false;
+  ReleaseHelpWindow();
 }
 
 void TGVform::FormClose(TCloseAction &) {

@@ -1,6 +1,7 @@
 // The help window: its page, the jumps, the opening section and what it keeps disabled meanwhile.
 #include "practice/Hlpunit.h"
 
+#include "chase/Gvnext.h"
 #include "main/Gvmain.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
@@ -99,6 +100,11 @@ void SetSectionHelpEnabled(HelpCase c, bool enabled) {
       if (!Adform1) break;
       Adform1->Help1->SetEnabled(enabled);
       if (enabled) Adform1->Shape1->Repaint();
+      break;
+    case HelpCase::Chase:
+      if (!GVform) break;
+      GVform->Help1->SetEnabled(enabled);
+      if (enabled) GVform->Shape1->Repaint();
       break;
     default: break;
   }

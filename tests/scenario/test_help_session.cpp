@@ -1,6 +1,7 @@
-// The whole program: "Help" from each window that has it opens the help page at that window's
+// The whole program: "Help" from the main, word game, advanced and chase windows opens the help page at that window's
 // section; while it shows, that window takes no typing; "Exit" (Enter, its default button) gives
 // everything back.
+#include "chase/Gvnext.h"
 #include "practice/Adunit1.h"
 #include "practice/Hlpunit.h"
 #include "practice/Wswp.h"
@@ -11,6 +12,7 @@ TEST_F(ProgramScenario, HelpOpensAtTheSectionOfEachOpener) {
   std::vector<std::string> lines;
   for (int n = 1; n <= 8; ++n) lines.push_back("The sun is out and the sky is blue " + std::to_string(n));
   WriteTextLines(home.filePath("EasySent.gvt"), lines);
+  WriteTextLines(home.filePath("phrases.gvt"), {"the cat sat", "on the mat"});
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
@@ -57,6 +59,15 @@ TEST_F(ProgramScenario, HelpOpensAtTheSectionOfEachOpener) {
     help(a, "&Help", "&Advanced Help", 3080);
     QTest::keyClick(Focus(a), Qt::Key_Escape);
     QTest::qWait(20);
+
+    MenuItem(f, "&Gorvane", "&Do Gorvane")->trigger();
+    TGVform *g = GVform;
+    if (!g) return ADD_FAILURE() << "the chase window did not open";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(g->Window()));
+    help(g, "&Help", "&GV Help", 3764);
+    QTest::keyClick(Focus(g), Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_FALSE(Gv.ChaseWindowOpen);
     ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
