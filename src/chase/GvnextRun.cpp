@@ -135,7 +135,7 @@ void TGVform::FormKeyPress(char &Key) {
 
 void TGVform::StartRun() {
   // A run starts whole or not at all: the pair is read (or the file is found missing) first.
-  if (!Chase.RepeatLines) {
+  if (!Chase.RepeatLines || !Chase.LinesLoaded) {
     if (!Chase.ChaseLineFile.IsOpen()) {
       Application.MessageDlg("No text file is open. Click \"Choose File\" to pick the text to type, "
                              "then press the spacebar.",
