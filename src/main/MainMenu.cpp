@@ -120,6 +120,8 @@ void TGVmainForm::GVTwoRowsClick() {
   GVform->BringToFront();
   Hide();
   GVform->SetEnabled(true);
+  // Focus parked on the button panel, so that Space reaches the key handler and no button.
+  GVform->Panel1->SetFocus();
 }
 
 void TGVmainForm::PhrasesAndClausesClick() {
