@@ -709,8 +709,11 @@ bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
     Dispatch([&] { form->OnKeyPress(key); });
     if (key == 0) {
       // Swallowed as a character; a focused button still takes Space as its key and clicks
-      // on its release, which the character handler never sees.
-      return !(ch == ' ' && (dynamic_cast<TButton *>(focused) || dynamic_cast<TRadioButton *>(focused)));
+      // on its release, which the character handler never sees. Only a button that kept the
+      // focus: otherwise the key would go on to the new focus and be handled twice.
+      const bool button = dynamic_cast<TButton *>(focused) || dynamic_cast<TRadioButton *>(focused);
+      const bool kept = focused && ControlOfWidget(form->Window()->focusWidget()) == focused && focused->Enabled();
+      return !(ch == ' ' && button && kept);
     }
     if (key != ch) {
       // The handler changed the key: the control gets the new one.

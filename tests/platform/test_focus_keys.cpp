@@ -102,6 +102,28 @@ TEST_F(FocusKeysTest, SwallowedSpaceStillClicksTheFocusedButton) {
   EXPECT_EQ(edit->Text(), "") << "no swallowed character reaches the box";
 }
 
+// The chase window's starting Space: the handler disables the focused button, which parks the
+// focus on the form; the key must not come back to the handler as a second Space.
+TEST_F(FocusKeysTest, ASwallowedSpaceThatMovesTheFocusAwayIsHandledOnce) {
+  TForm *f = NewShownForm();
+  auto *repeat = new TButton(f, "Button1");
+  repeat->SetBounds(10, 10, 120, 24);
+  int clicks = 0;
+  std::string seen;
+  repeat->OnClick = [&] { ++clicks; };
+  f->KeyPreview = true;
+  f->OnKeyPress = [&](char &k) {
+    seen += k;
+    if (k == ' ') repeat->SetEnabled(false);  // a run starts: the side buttons go off
+    k = 0;
+  };
+  repeat->SetFocus();
+  Application.SyncFocus();
+  QTest::keyClick(repeat->Widget(), Qt::Key_Space);
+  EXPECT_EQ(seen, " ");
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST(Keys, CharactersOfTheSpecialKeys) {
   const struct {
     const char *what;
