@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -45,42 +47,50 @@ int main(int argc, char **argv) {
   GVform->Show();
   GVform->SetEnabled(true);
 
-  // The reveal.
+  // The reveal. Each phase runs in a loop of its own: ending the application's loop would close
+  // the window, whose close handler starts the reveal position again.
   char space = ' ';
   QElapsedTimer wall;
-  double cpu0 = 0;
-  std::int64_t calls0 = 0;
+  double cpu0 = 0, elapsed = 0, cpu = 0;
+  std::int64_t calls0 = 0, calls = 0;
+  int letters = 0;
+  QEventLoop reveal;
   QTimer::singleShot(200, [&] {
     GVform->OnKeyPress(space);
     Scheduler::Instance().WakeIdle();
     calls0 = Scheduler::Instance().IdleCalls();
     cpu0 = CpuSeconds();
     wall.start();
+    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, [&] {
+      elapsed = wall.nsecsElapsed() / 1e9;
+      cpu = CpuSeconds() - cpu0;
+      calls = Scheduler::Instance().IdleCalls() - calls0;
+      letters = Chase.RevealPos1 - 1 + Chase.RevealPos2 - 1;
+      reveal.quit();
+    });
   });
-  QTimer::singleShot(200 + int(seconds * 1000), Qt::PreciseTimer, [] { QCoreApplication::quit(); });
-  QApplication::exec();
-  const double elapsed = wall.nsecsElapsed() / 1e9;
-  const double cpu = CpuSeconds() - cpu0;
-  const int letters = Chase.RevealPos1 - 1 + Chase.RevealPos2 - 1;
-  // Letter n comes in call 115 n + 1 after the start; calls come every 3 ms.
-  const double expected = (elapsed * 1e6 / double(Scheduler::IdlePeriodUs) - 1) / 115.0;
+  reveal.exec();
+  // Letter n comes in call 115 n + 1 after the start; calls come every 3 ms: whole letters only.
+  const double expected = std::floor((elapsed * 1e6 / double(Scheduler::IdlePeriodUs) - 1) / 115.0);
   std::printf("chase reveal at 23001: %.2f s, %d letters, %.2f expected (%.2f%% off), %lld idle calls, "
               "%.3f CPU s (%.2f%% of one core)\n",
-              elapsed, letters, expected, 100.0 * (letters - expected) / expected,
-              (long long)(Scheduler::Instance().IdleCalls() - calls0), cpu, 100.0 * cpu / elapsed);
+              elapsed, letters, expected, 100.0 * (letters - expected) / expected, (long long)calls, cpu,
+              100.0 * cpu / elapsed);
 
-  // The conversion of the same setting.
+  // The conversion of the same setting (at most a minute).
   char escape = 27;
   GVform->OnKeyPress(escape);  // quit the run
   GVform->Button12->Click();
   GVform->Button14->Click();
   Scheduler::Instance().WakeIdle();
+  QEventLoop conversion;
   QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [] {
-    if (!Chase.ConversionFlag) QCoreApplication::quit();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!Chase.ConversionFlag) conversion.quit();
   });
   poll.start(50);
-  QApplication::exec();
+  QTimer::singleShot(60000, &conversion, &QEventLoop::quit);
+  conversion.exec();
   std::printf("conversion of 23001: %s words per minute\n", GVform->Label17->Caption().c_str());
   return letters > 0 ? 0 : 1;
 }
