@@ -5,6 +5,7 @@
 #include "chase/Comments.h"
 #include "main/Guide.h"
 #include "main/Gvmain.h"
+#include "main/PictureLoad.h"
 #include "platform/Services.h"
 #include "practice/Hlpunit.h"
 
@@ -49,18 +50,7 @@ void TGVform::BindHandlers() {
 }
 
 bool TGVform::LoadKeyboardPicture(const std::string &fileName) {
-  // A picture that cannot be loaded is reported by name; the window goes on without it.
-  try {
-    Image1->LoadPicture(fileName);
-    return true;
-  } catch (const Exception &) {
-    Image1->AssignPicture(TPicture());
-    Application.MessageDlg("The keyboard picture \"" + fileName +
-                               "\" could not be loaded: the file is missing or is not a picture. "
-                               "The chase window goes on without it.",
-                           mtError, mbOK);
-    return false;
-  }
+  return LoadPictureOrSay(Image1, fileName, "keyboard picture", "The chase window goes on without it.");
 }
 
 namespace {

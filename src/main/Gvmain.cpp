@@ -8,6 +8,7 @@
 #include "main/Charts.h"
 #include "main/Guide.h"
 #include "main/Hdunit.h"
+#include "main/PictureLoad.h"
 #include "platform/DataDir.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -57,17 +58,7 @@ void ClearDrillModes() {
 
 bool TGVmainForm::LoadKeyboardPicture(const std::string &fileName) {
   // A missing picture is reported by name and the program goes on without it (mended fault 6).
-  try {
-    Image1->LoadPicture(fileName);
-    return true;
-  } catch (const Exception &) {
-    Image1->AssignPicture(TPicture());
-    Application.MessageDlg("The keyboard picture \"" + fileName +
-                               "\" could not be loaded: the file is missing or is not a picture. "
-                               "The tutor goes on without it.",
-                           mtError, mbOK);
-    return false;
-  }
+  return LoadPictureOrSay(Image1, fileName, "keyboard picture", "The tutor goes on without it.");
 }
 
 void SetDefaultTestColors() {

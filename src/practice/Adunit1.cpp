@@ -7,6 +7,7 @@
 #include "main/Gvmain.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
+#include "main/PictureLoad.h"
 #include "platform/Services.h"
 
 namespace {
@@ -257,17 +258,7 @@ TRadioButton *TAdform1::ColourButton(const std::string &name) const {
 }
 
 void TAdform1::LoadPicture(const char *wide, const char *narrow) {
-  const char *name = Screen.Width() > 650 ? wide : narrow;
-  // A missing picture is reported and the window goes on without it.
-  try {
-    Image1->LoadPicture(name);
-  } catch (const Exception &) {
-    Image1->AssignPicture(TPicture());
-    Application.MessageDlg(std::string("The keyboard picture \"") + name +
-                               "\" could not be loaded: the file is missing or is not a picture. "
-                               "The tutor goes on without it.",
-                           mtError, mbOK);
-  }
+  LoadPictureOrSay(Image1, Screen.Width() > 650 ? wide : narrow, "keyboard picture", "The tutor goes on without it.");
 }
 
 void TAdform1::FormCreate() {

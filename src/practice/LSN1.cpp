@@ -6,6 +6,7 @@
 
 #include "main/Gvmain.h"
 #include "main/MainState.h"
+#include "main/PictureLoad.h"
 #include "practice/Hlpunit.h"
 #include "practice/LessonDocument.h"
 
@@ -390,16 +391,7 @@ void TLessonForm1::FormPaint() {
 }
 
 void TLessonForm1::LoadPicture(const std::string &fileName) {
-  // A missing picture is reported by name; the window goes on without it.
-  try {
-    Image1->LoadPicture(fileName);
-  } catch (const Exception &) {
-    Image1->AssignPicture(TPicture());
-    Application.MessageDlg("The picture \"" + fileName +
-                               "\" could not be loaded: the file is missing or is not a picture. "
-                               "The lessons go on without it.",
-                           mtError, mbOK);
-  }
+  LoadPictureOrSay(Image1, fileName, "picture", "The lessons go on without it.");
 }
 
 // ---- Unit routines ----------------------------------------------------------------------------

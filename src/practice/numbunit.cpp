@@ -3,6 +3,7 @@
 #include "practice/numbunit.h"
 
 #include "main/Gvmain.h"
+#include "main/PictureLoad.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
 #include "practice/KeypadKeys.h"
@@ -132,15 +133,8 @@ void Tnumbpadform::BuildLayout() {
   Image2 = Make<TImage>(this, "Image2", 194, 0, 208, 296);
   Image2->SetAutoSize(true);
   Image2->SetVisible(false);
-  try {
-    Image1->LoadPicture(KeypadPicture);
+  if (LoadPictureOrSay(Image1, KeypadPicture, "keypad picture", "The keys are boxed without it."))
     Image2->AssignPicture(Image1->Picture());
-  } catch (const Exception &) {
-    Application.MessageDlg(std::string("The keypad picture \"") + KeypadPicture +
-                               "\" could not be loaded: the file is missing or is not a picture. "
-                               "The keys are boxed without it.",
-                           mtError, mbOK);
-  }
   Panel1 = Panel(this, "Panel1", 204, 8, 188, 56, clBlack, {}, bvLowered);
   const TFont display = FontOf("Courier New", 17, fsBold, clGreen);
   Label1 = TextLabel(Panel1, "Label1", 30, 6, "Turn On", display);
