@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QMouseEvent>
 #include <QValidator>
 #include <algorithm>
 
@@ -36,6 +37,13 @@ protected:
   void focusInEvent(QFocusEvent *e) override {
     QLineEdit::focusInEvent(e);
     QTimer::singleShot(0, this, [this] { selectAll(); });
+  }
+  // A first click into text that is selected whole keeps it selected, so what is typed next
+  // replaces it (the name box's prompt would otherwise stay in front of the typed name).
+  void mousePressEvent(QMouseEvent *e) override {
+    const bool whole = hasSelectedText() && selectedText() == text();
+    QLineEdit::mousePressEvent(e);
+    if (whole && e->button() == Qt::LeftButton) selectAll();
   }
 };
 }  // namespace

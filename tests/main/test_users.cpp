@@ -397,3 +397,15 @@ TEST_F(MainWindowTest, TheArrowKeysMoveTheCheckToTheSlotThatDeleteAsksAbout) {
   ASSERT_EQ(dialogs_.size(), 1u);
   EXPECT_EQ(dialogs_[0].text, "Do you want to delete the name \"Bob\"");
 }
+
+TEST_F(MainWindowTest, AClickIntoTheNameBoxThenTypingReplacesThePrompt) {
+  TGVmainForm &f = CreateAndPrompt();
+  QLineEdit *edit = f.ComboBox1->Edit();
+  QTest::qWait(20);  // the box selects its text when the focus arrives
+  ASSERT_EQ(edit->selectedText().toStdString(), kNameBoxDefault);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+  QTest::keyClicks(edit, "Bob");
+  EXPECT_EQ(f.ComboBox1->Text(), "Bob");
+  f.BitBtn1->Click();
+  EXPECT_EQ(Gv.UserName.str(), "Bob");
+}
