@@ -162,11 +162,17 @@ void Scheduler::armIdle() {
     idleQt_->stop();
     return;
   }
-  // One wake-up per call: sleep until the next call falls due (rounded up to the timer's
-  // millisecond, so the wake never comes early and finds nothing to do).
-  const std::int64_t due = idleEpochUs_ + (idleDelivered_ + 1) * IdlePeriodUs;
-  const std::int64_t waitUs = std::max<std::int64_t>(0, due - CurrentClock().NowUs());
+  // Rounded up to the timer's millisecond, so the wake never comes early.
+  const std::int64_t now = CurrentClock().NowUs();
+  const std::int64_t waitUs = std::max<std::int64_t>(0, NextIdleWakeUs(now) - now);
   idleQt_->start(int((waitUs + 999) / 1000));
+}
+
+std::int64_t Scheduler::NextIdleWakeUs(std::int64_t nowUs) const {
+  // A call due now (the first after an event) is made at once; otherwise sleep until a whole
+  // batch is due.
+  const std::int64_t next = idleEpochUs_ + (idleDelivered_ + 1) * IdlePeriodUs;
+  return next <= nowUs ? next : idleEpochUs_ + (idleDelivered_ + IdleCallsPerWake) * IdlePeriodUs;
 }
 
 void Scheduler::WakeIdle() {

@@ -80,6 +80,9 @@ public:
   // the handler is not called again until some other event has been handled.
   static constexpr std::int64_t IdlePeriodUs = 3000;
   static constexpr int MaxIdleBurst = 64;
+  // The real pump wakes once for this many calls and delivers them together: waking every 3 ms
+  // costs more CPU than the whole chase window, and a batch is still shorter than a display frame.
+  static constexpr int IdleCallsPerWake = 5;
   void SetIdle(std::function<void(bool &done)> handler);
   // While a message box or a common dialog is open (they ran their own loop), no idle call is
   // made and none is owed for that time.
@@ -90,6 +93,8 @@ public:
   std::int64_t IdleCalls() const { return idleCalls_; }
   // What the idle pump does when it wakes at 'nowUs': the calls owed since the last one.
   void PumpIdleAt(std::int64_t nowUs) { runIdleDue(nowUs); }
+  // When the real pump, looking at 'nowUs', wakes next.
+  std::int64_t NextIdleWakeUs(std::int64_t nowUs) const;
 
 private:
   Scheduler();

@@ -187,6 +187,33 @@ TEST_F(TimerTest, IdleHandlerLeavingDoneWaitsForTheNextEvent) {
   EXPECT_LE(calls, 12);
 }
 
+// The real pump sleeps through a batch of calls and makes them together on waking, except the
+// first call after an event, which is made at once.
+TEST_F(TimerTest, RealPumpWakesOncePerBatchOfCalls) {
+  constexpr std::int64_t P = Scheduler::IdlePeriodUs, batch = Scheduler::IdleCallsPerWake * P;
+  static_assert(batch >= 9'000 && batch <= 17'000, "more often costs CPU, less often shows");
+  int calls = 0;
+  bool keepGoing = true;
+  Application.SetOnIdle([&](bool &done) {
+    ++calls;
+    done = !keepGoing;
+  });
+  Scheduler &s = Scheduler::Instance();
+  const std::int64_t epoch = clock.NowUs();
+  EXPECT_EQ(s.NextIdleWakeUs(epoch), epoch + batch);
+  s.PumpIdleAt(epoch + batch);
+  EXPECT_EQ(calls, Scheduler::IdleCallsPerWake) << "one wake makes the whole batch";
+  EXPECT_EQ(s.NextIdleWakeUs(epoch + batch), epoch + 2 * batch);
+  EXPECT_EQ(s.NextIdleWakeUs(epoch + batch + 7 * P), epoch + batch + P) << "a late wake catches up at once";
+  keepGoing = false;
+  s.PumpIdleAt(epoch + 2 * batch);
+  ASSERT_EQ(calls, Scheduler::IdleCallsPerWake + 1) << "Done left true ends the batch";
+  keepGoing = true;
+  s.WakeIdle();
+  const std::int64_t event = clock.NowUs();
+  EXPECT_LE(s.NextIdleWakeUs(event), event) << "the first call after an event is not kept waiting";
+}
+
 TEST_F(TimerTest, IdleCatchUpIsBounded) {
   int calls = 0;
   Application.SetOnIdle([&](bool &done) {
