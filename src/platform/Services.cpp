@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QUrl>
 #include <cstring>
 
 #include "platform/Files.h"
+#include "platform/ToneModule.h"
 
 TScreen Screen;
 
@@ -60,17 +63,16 @@ std::function<void(unsigned)> beepHandler;
 int beepCount = 0;
 std::function<bool(const std::string &)> shellHandler;
 
-// The tone is built into the program (a resource); the sound effect preloads it.
-QSoundEffect *Tone() {
-  static QSoundEffect *effect = nullptr;
+// The tone is built into the program (a resource); the module's sound effect preloads it.
+ErrorToneDevice *Tone() {
+  static ErrorToneDevice *tone = nullptr;
   static bool tried = false;
-  if (tried) return effect;
+  if (tried) return tone;
   tried = true;
   if (!qApp || !QFile::exists(":/gvtutor/errortone.wav")) return nullptr;
-  effect = new QSoundEffect(qApp);
-  effect->setSource(QUrl("qrc:/gvtutor/errortone.wav"));
-  effect->setVolume(0.6);
-  return effect;
+  for (const QString &path : ToneModuleCandidates())
+    if ((tone = LoadErrorTone(path))) break;
+  return tone;
 }
 }  // namespace
 
@@ -80,13 +82,30 @@ void MessageBeep(unsigned type) {
     beepHandler(type);
     return;
   }
-  QSoundEffect *t = Tone();
-  if (t && t->status() != QSoundEffect::Error && t->isLoaded()) {
-    t->play();
-  } else {
-    if (t && t->status() == QSoundEffect::Loading) { t->play(); return; }
+  ErrorToneDevice *t = Tone();
+  if (t && t->Status() != ErrorToneDevice::Failed)
+    t->Play();  // one still loading plays once it has loaded
+  else
     QApplication::beep();
+}
+
+QStringList ToneModuleCandidates() {
+  const QString name = QStringLiteral(GVT_TONE_MODULE_NAME);
+  QStringList paths;
+  if (QCoreApplication::instance()) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    paths << dir + "/" + name << QDir::cleanPath(dir + "/" GVT_TONE_FROM_PROGRAM "/" + name);
   }
+  paths << QStringLiteral(GVT_TONE_INSTALL_DIR "/") + name;
+  paths.removeDuplicates();
+  return paths;
+}
+
+ErrorToneDevice *LoadErrorTone(const QString &path) {
+  if (!QFileInfo(path).isFile()) return nullptr;
+  QLibrary module(path);  // stays loaded: the tone lives for the program's run
+  auto make = reinterpret_cast<MakeErrorToneFn>(module.resolve(MakeErrorToneSymbol));
+  return make ? make("qrc:/gvtutor/errortone.wav", 0.6) : nullptr;
 }
 void PreloadBeep() {
   if (!beepHandler) Tone();

@@ -1,10 +1,14 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Services.h"
+#include "platform/ToneModule.h"
 
 namespace {
 
@@ -36,6 +40,29 @@ TEST(ErrorTone, BeepingWritesNoTemporaryFile) {
   if (saved.isEmpty()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", saved);
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+// The sound system is loaded with the tone's module, not with the program: until a tone is
+// made it is not in the process. A missing or foreign file gives no tone and no crash.
+TEST(ErrorTone, SoundSystemLoadsOnlyWithTheToneModule) {
+  const auto loaded = [] {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+  };
+  ASSERT_FALSE(loaded()) << "the program links the sound system itself";
+  QTemporaryDir dir;
+  QFile foreign(dir.filePath("libgvttone.so"));
+  ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+  foreign.write("not a library");
+  foreign.close();
+  EXPECT_EQ(LoadErrorTone(dir.filePath("missing.so")), nullptr);
+  EXPECT_EQ(LoadErrorTone(foreign.fileName()), nullptr);
+  EXPECT_FALSE(loaded());
+  std::unique_ptr<ErrorToneDevice> tone(LoadErrorTone(GVT_TONE_MODULE));
+  ASSERT_NE(tone, nullptr);
+  EXPECT_TRUE(loaded());
+  EXPECT_TRUE(ToneModuleCandidates().contains(QCoreApplication::applicationDirPath() + "/" +
+                                              QFileInfo(GVT_TONE_MODULE).fileName()));
 }
 
 }  // namespace
