@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "app/StartupProbe.h"
+#include "platform/FontWarmup.h"
 #include "main/Gvmain.h"
 
 int main(int argc, char **argv) {
+  FontConfigWarmup fonts;  // overlaps the connection to the display
   QApplication app(argc, argv);
+  fonts.Wait();
   QApplication::setApplicationName("gvtutor");
   QApplication::setApplicationDisplayName("Gorvane Typing Tutor");
   StartupProbe probe;
