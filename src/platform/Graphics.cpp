@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -289,12 +290,44 @@ void TCanvas::Paint(QPainter &p, const QRegion &area) const {
     if (area.intersects(op.Bounds())) PaintOp(p, op);
 }
 
+namespace {
+// The installation's pictures are plain 24-bit bitmaps; reading those directly takes a fraction
+// of the general reader's time, and the keyboard picture is read before the first paint. Any
+// other kind of bitmap (or a damaged one) is left to the general reader.
+QImage ReadPlainBitmap(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 54 || f.size() > (64 << 20)) return {};
+  const QByteArray data = f.readAll();
+  const auto *b = reinterpret_cast<const uchar *>(data.constData());
+  const auto u16 = [&](int at) { return quint32(b[at]) | quint32(b[at + 1]) << 8; };
+  const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  if (b[0] != 'B' || b[1] != 'M' || u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0) return {};
+  const qint64 offset = u32(10), width = qint32(u32(18)), height = qint32(u32(22));
+  const qint64 rows = height < 0 ? -height : height;
+  if (width <= 0 || width > 32768 || rows == 0 || rows > 32768) return {};
+  const qint64 stride = (width * 3 + 3) & ~qint64(3);
+  if (offset < 54 || offset + stride * rows > data.size()) return {};
+  QImage img(int(width), int(rows), QImage::Format_RGB32);
+  if (img.isNull()) return {};
+  for (qint64 y = 0; y < rows; ++y) {
+    const uchar *src = b + offset + stride * (height > 0 ? rows - 1 - y : y);  // bottom-up unless negative
+    auto *dst = reinterpret_cast<QRgb *>(img.scanLine(int(y)));
+    for (qint64 x = 0; x < width; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+  }
+  return img;
+}
+}  // namespace
+
 void TPicture::LoadFromFile(const std::string &fileName) {
   const QString path = QString::fromLocal8Bit(fileName.c_str());
+  const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+  if (QImage plain = format == "bmp" ? ReadPlainBitmap(path) : QImage(); !plain.isNull()) {
+    image_ = plain;
+    return;
+  }
   QImageReader reader(path);
   // The name's suffix says the format, as it chose the picture's kind on the original. For the
   // formats Qt reads itself (bitmaps among them) no decoder plugin is loaded to be asked first.
-  const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
   static const QByteArrayList builtIn = {"bmp", "png", "ppm", "pgm", "pbm", "xbm", "xpm"};
   reader.setFormat(format);
   reader.setAutoDetectImageFormat(!builtIn.contains(format));

@@ -5,6 +5,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QFile>
+#include <QImageReader>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -121,6 +124,79 @@ TEST_F(MenusImagesTest, MissingPictureRaisesTheFileErrorNamingTheFile) {
   ASSERT_TRUE(pic.save(wrong, "PNG"));
   EXPECT_THROW(img->LoadPicture(wrong.toStdString()), EFOpenError);
   EXPECT_EQ(img->Picture().Width(), 40);
+}
+
+// A 24-bit bitmap of width x |height| whose pixel (x, y) is Colour(x, y); a negative height
+// stores the rows top-down. 'cut' drops that many bytes from the end.
+static QColor Colour(int x, int y) { return QColor(10 + 40 * x, 200 - 30 * y, 7 * x + 11 * y); }
+static QByteArray Bitmap24(int width, int height, int cut = 0) {
+  const int rows = std::abs(height), stride = (width * 3 + 3) & ~3;
+  QByteArray b(54 + stride * rows, '\0');
+  auto put = [&](int at, quint32 v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = char(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put(2, b.size(), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, width, 4);
+  put(22, quint32(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int at = 54 + stride * (height > 0 ? rows - 1 - y : y) + 3 * x;
+      const QColor c = Colour(x, y);
+      put(at, quint32(c.blue() | c.green() << 8 | c.red() << 16), 3);
+    }
+  b.chop(cut);
+  return b;
+}
+
+TEST(Pictures, BitmapsReadPixelForPixel) {
+  QTemporaryDir dir;
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    int width, height;
+  } cases[] = {
+      {"bottom-up, rows padded", Bitmap24(5, 3), 5, 3},
+      {"top-down", Bitmap24(7, -4), 7, 4},
+      {"one pixel", Bitmap24(1, 1), 1, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath("pic.bmp");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.bytes);
+    f.close();
+    TPicture p;
+    p.LoadFromFile(path.toStdString());
+    ASSERT_EQ(p.Width(), c.width);
+    ASSERT_EQ(p.Height(), c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) ASSERT_EQ(p.Image().pixelColor(x, y), Colour(x, y)) << x << "," << y;
+  }
+  // Other bitmaps still load (a palette one), and a cut-off one is refused as before.
+  QImage indexed(6, 2, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 0, 9)});
+  indexed.fill(1);
+  const QString palette = dir.filePath("palette.bmp");
+  ASSERT_TRUE(indexed.save(palette, "BMP"));
+  TPicture p;
+  p.LoadFromFile(palette.toStdString());
+  EXPECT_EQ(p.Image().pixelColor(5, 1), QColor(250, 0, 9));
+  const QString cut = dir.filePath("cut.bmp");
+  QFile f(cut);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Bitmap24(8, 8, 40));
+  f.close();
+  QImageReader general(cut, "bmp");
+  TPicture q;
+  if (general.read().isNull()) EXPECT_THROW(q.LoadFromFile(cut.toStdString()), EFOpenError);
+  else EXPECT_NO_THROW(q.LoadFromFile(cut.toStdString()));
 }
 
 TEST_F(MenusImagesTest, ScrollBoxRangeIncrementAndPosition) {
