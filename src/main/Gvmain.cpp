@@ -234,6 +234,7 @@ int ProgramStartup() {
     return 1;
   }
   Application.CreateForm(GVmainForm);
-  Application.CreateForm(HandDelayDlg);
+  // Only the drill's "Hand Delay" button shows it: made once the main window has painted.
+  Application.AfterFirstPaint([] { Application.CreateForm(HandDelayDlg); });
   return Application.Run();
 }

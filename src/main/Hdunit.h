@@ -1,6 +1,6 @@
 #pragma once
-// The hand-delay dialog `THandDelayDlg` (unit Hdunit): created at start-up after the
-// main window, shown modally by the drill's "Hand Delay" button, never freed. The hand-delay
+// The hand-delay dialog `THandDelayDlg` (unit Hdunit): created at start-up once the
+// main window has first painted, shown modally by the drill's "Hand Delay" button, never freed. The hand-delay
 // setting is the text of its ComboBox1.
 #include "platform/Forms.h"
 

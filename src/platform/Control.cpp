@@ -67,8 +67,9 @@ TForm *TControl::OwnerForm() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  sizePending_ = false;  // a size given outright replaces the one pending
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
-  QRect old = BoundsRect();
+  QRect old(left_, top_, width_, height_);
   left_ = left;
   top_ = top;
   width_ = std::max(0, width);
@@ -146,8 +147,11 @@ void TControl::SetCursor(TCursor c) { cursor_ = c; }
 
 void TControl::Changed() {
   if (!parent_ || !visible_) return;
-  if (!IsWindowed()) parent_->WipeCanvasOver(BoundsRect());
-  if (parent_->Container()) parent_->Container()->update(BoundsRect());
+  // With the size pending the control was not shown since, and its parent's canvas held nothing
+  // to wipe: the spot it had is enough.
+  const QRect r = sizePending_ ? QRect(left_, top_, width_, height_) : BoundsRect();
+  if (!IsWindowed()) parent_->WipeCanvasOver(r);
+  if (parent_->Container()) parent_->Container()->update(r);
 }
 
 void TControl::Repaint() {
@@ -178,7 +182,7 @@ void TControl::SendToBack() {
 
 void TControl::ChangeScale(int m, int d) {
   int l = MulDiv(left_, m, d), t = MulDiv(top_, m, d);
-  int r = MulDiv(left_ + width_, m, d), b = MulDiv(top_ + height_, m, d);
+  int r = MulDiv(left_ + Width(), m, d), b = MulDiv(top_ + Height(), m, d);
   TFont f = font_;
   f.SetHeight(std::max(1, MulDiv(font_.Height(), m, d)));
   font_ = f;
@@ -389,7 +393,16 @@ void TWinControl::dropFocus() {
 void TWinControl::SetVisible(bool v) {
   if (!v) dropFocus();
   TControl::SetVisible(v);
+  if (v) ResolvePendingSizes();
   if (widget_ && !dynamic_cast<TForm *>(this)) widget_->setVisible(v);
+}
+void TWinControl::ResolvePendingSizes() {
+  if (!Showing()) return;
+  for (TControl *c : children_) {
+    if (!c->Visible()) continue;
+    (void)c->BoundsRect();  // resolves a pending size
+    if (c->IsWindowed()) static_cast<TWinControl *>(c)->ResolvePendingSizes();
+  }
 }
 void TWinControl::SetEnabled(bool v) {
   if (!v) dropFocus();

@@ -37,14 +37,17 @@ public:
 
   int Left() const { return left_; }
   int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
-  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  int Width() const { return resolved().width_; }
+  int Height() const { return resolved().height_; }
+  void SetLeft(int v) { SetBounds(v, top_, Width(), Height()); }
+  void SetTop(int v) { SetBounds(left_, v, Width(), Height()); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, Height()); }
+  void SetHeight(int v) { SetBounds(left_, top_, Width(), v); }
   virtual void SetBounds(int left, int top, int width, int height);
-  QRect BoundsRect() const { return QRect(left_, top_, width_, height_); }
+  QRect BoundsRect() const {
+    const TControl &c = resolved();
+    return QRect(c.left_, c.top_, c.width_, c.height_);
+  }
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool v);
@@ -99,6 +102,14 @@ public:
 protected:
   virtual void BoundsChanged() { Changed(); }
   virtual void StateChanged() { Changed(); }
+  // A size that depends on the text is worked out when first needed (sizePending_): a label
+  // nobody sees costs no font. ResolveSize sets it without a repaint, as it was never shown.
+  virtual void ResolveSize() { sizePending_ = false; }
+  const TControl &resolved() const {
+    if (sizePending_) const_cast<TControl *>(this)->ResolveSize();
+    return *this;
+  }
+  bool sizePending_ = false;
   TWinControl *parent_;
   std::string name_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -152,6 +163,8 @@ public:
   void RemoveChild(TControl *c);
   void ChildChanged(TControl *c, const QRect &oldRect);
   void WipeCanvasOver(const QRegion &r);
+  // Works out the pending sizes of the controls that now show within this one.
+  void ResolvePendingSizes();
   // The part of the client area that the showing windowed children cover.
   QRegion WindowedChildrenArea() const;
   void Changed() override;

@@ -243,6 +243,7 @@ void TForm::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   if (v) {
+    ResolvePendingSizes();
     if (position_ == poScreenCenter) {
       QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, Screen.Width(), Screen.Height());
       left_ = avail.left() + (avail.width() - width_) / 2;
@@ -497,34 +498,46 @@ void TApplication::CloseOnEndSignals() {
 }
 
 namespace {
-// Readies the error tone once the main window has painted: starting the sound system takes
-// longer than the whole first paint, and nobody can make a mistake before they see the window.
-class AfterFirstPaint : public QObject {
+// Calls back once a window has painted for the first time.
+class FirstPaintWatch : public QObject {
 public:
-  explicit AfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+  FirstPaintWatch(QWidget *window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, [] { PreloadBeep(); });
+      QTimer::singleShot(0, qApp, then_);
       deleteLater();
     }
     return false;
   }
-};
 
-void PreloadBeepAfterFirstPaint(TForm *mainForm) {
-  if (mainForm && mainForm->Window() && !mainForm->Visible())
-    new AfterFirstPaint(mainForm->Window());
-  else
-    PreloadBeep();
-}
+private:
+  std::function<void()> then_;
+};
 }  // namespace
+
+void TApplication::runAfterFirstPaint() {
+  auto work = std::move(afterFirstPaint_);
+  afterFirstPaint_.clear();
+  for (auto &w : work) {
+    if (halted_ || terminated_) return;
+    Dispatch(w);
+  }
+}
 
 int TApplication::Run() {
   install();
   if (halted_) return exitCode_;  // halted before the message loop: it never starts
   CloseOnEndSignals();
-  PreloadBeepAfterFirstPaint(mainForm_);
+  // Starting the sound system takes longer than the whole first paint, and nobody can make a
+  // mistake before they see the window.
+  AfterFirstPaint([] { PreloadBeep(); });
+  if (mainForm_ && mainForm_->Window() && !mainForm_->Visible())
+    new FirstPaintWatch(mainForm_->Window(), [this] { runAfterFirstPaint(); });
+  else
+    runAfterFirstPaint();
   terminated_ = false;
   if (mainForm_ && !mainForm_->Visible()) Dispatch([this] { mainForm_->Show(); });
   if (terminated_) return exitCode_;
@@ -549,6 +562,7 @@ void TApplication::HaltAfterClosingMainForm(int exitCode) {
 }
 
 void TApplication::ResetRun() {
+  afterFirstPaint_.clear();
   halted_ = false;
   terminated_ = false;
   exitCode_ = 0;

@@ -155,6 +155,9 @@ public:
 
   // Runs the message loop until the main form closes; returns the exit code.
   int Run();
+  // Work that nobody needs before the main form is seen: Run does it once the main form has
+  // first painted (at once where there is nothing to wait for), in the order given.
+  void AfterFirstPaint(std::function<void()> work) { afterFirstPaint_.push_back(std::move(work)); }
   // From then on SIGTERM, SIGHUP and SIGINT close the main form (its close handler saves).
   void CloseOnEndSignals();
   void Terminate(int code = 0);
@@ -198,6 +201,8 @@ public:
 
 private:
   void focusChanged(QWidget *old, QWidget *now);
+  void runAfterFirstPaint();
+  std::vector<std::function<void()>> afterFirstPaint_;
   bool keyEvent(TForm *form, QObject *target, QKeyEvent *e);
   TForm *mainForm_ = nullptr;
   std::vector<TForm *> forms_;

@@ -11,12 +11,27 @@
 TLabel::TLabel(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
   if (parent) color_ = parent->Color();
 }
-void TLabel::adjust() {
-  if (!autoSize_ || wordWrap_) return;
+QSize TLabel::measure() const {
   QFontMetrics fm(font_.ToQFont());
   QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
-  int w = t.isEmpty() ? 0 : fm.horizontalAdvance(t);
-  SetBounds(left_, top_, w, fm.height());
+  return {t.isEmpty() ? 0 : fm.horizontalAdvance(t), fm.height()};
+}
+void TLabel::adjust() {
+  if (!autoSize_ || wordWrap_) return;
+  // Nothing shows the size yet, and the spot holds no drawing to wipe: measure when needed.
+  if (!visible_ || (parent_ && !parent_->Showing() && parent_->Canvas().Ops().empty())) {
+    sizePending_ = true;
+    return;
+  }
+  const QSize s = measure();
+  SetBounds(left_, top_, s.width(), s.height());
+}
+void TLabel::ResolveSize() {
+  sizePending_ = false;
+  if (!autoSize_ || wordWrap_) return;
+  const QSize s = measure();
+  width_ = s.width();
+  height_ = s.height();
 }
 void TLabel::SetCaption(const std::string &c) {
   TControl::SetCaption(c);
@@ -27,6 +42,7 @@ void TLabel::SetFont(const TFont &f) {
   adjust();
 }
 void TLabel::SetAutoSize(bool a) {
+  resolved();  // turned off, it keeps the size it has
   autoSize_ = a;
   adjust();
 }
@@ -37,6 +53,7 @@ void TLabel::SetTransparent(bool t) {
 }
 void TLabel::SetWordWrap(bool w) {
   if (w == wordWrap_) return;
+  resolved();
   wordWrap_ = w;
   adjust();
   Changed();

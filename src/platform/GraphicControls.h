@@ -20,8 +20,12 @@ public:
   void SetFont(const TFont &f) override;
   void Paint(QPainter &p) override;
 
+protected:
+  void ResolveSize() override;
+
 private:
   void adjust();
+  QSize measure() const;
   bool autoSize_ = true, transparent_ = false, wordWrap_ = false, showAccelChar_ = true;
   TAlignment alignment_ = taLeftJustify;
   CaptionLayout layout_;

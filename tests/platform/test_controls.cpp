@@ -381,3 +381,85 @@ TEST_F(ControlsTest, PanelAndGroupSettingsApply) {
   QTest::keyClicks(c->Edit(), "abcdef");
   EXPECT_EQ(c->Text(), "abcd");
 }
+
+// An auto-sized label nobody can see is measured only when its size is needed; whenever that
+// is, the size is the one it would have had at once, and what was drawn over it goes as before.
+TEST_F(ControlsTest, LabelSizesWorkedOutLaterAreTheSameAsAtOnce) {
+  TForm *f = NewShownForm();
+  TFont big = FontOf("Times New Roman", 26, fsBold | fsItalic, clNavy);
+  auto measured = [&](const std::string &caption) {
+    auto *ref = new TLabel(f, "Reference");
+    ref->SetFont(big);
+    ref->SetCaption(caption);
+    QSize s(ref->Width(), ref->Height());
+    delete ref;
+    return s;
+  };
+  const QSize one = measured("Minutes per lesson"), two = measured("Two words");
+  ASSERT_GT(one.width(), two.width());
+  struct Case {
+    const char *what;
+    std::function<QSize(TPanel &, TLabel &)> steps;
+    QSize expected;
+  } cases[] = {
+      {"read while its panel is hidden", [](TPanel &, TLabel &l) { return QSize(l.Width(), l.Height()); }, one},
+      {"panel shown", [](TPanel &p, TLabel &l) { p.Show(); return l.BoundsRect().size(); }, one},
+      {"moved while pending", [](TPanel &, TLabel &l) { l.SetLeft(50); return QSize(l.Width(), l.Height()); }, one},
+      {"auto size turned off keeps the size", [](TPanel &, TLabel &l) {
+         l.SetAutoSize(false);
+         l.SetCaption("Two words");
+         return QSize(l.Width(), l.Height());
+       }, one},
+      {"caption changed again", [](TPanel &, TLabel &l) {
+         l.SetCaption("Two words");
+         return QSize(l.Width(), l.Height());
+       }, two},
+      {"scaled while pending", [](TPanel &p, TLabel &l) {
+         p.ScaleBy(80, 100);
+         return QSize(l.Width(), l.Height());
+       }, QSize(MulDiv(10 + one.width(), 80, 100) - 8, MulDiv(10 + one.height(), 80, 100) - 8)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto *p = new TPanel(f, "Panel1");
+    p->SetBounds(0, 0, 390, 200);
+    p->Hide();
+    auto *l = new TLabel(p, "Label1");
+    l->SetBounds(10, 10, 0, 0);
+    l->SetFont(big);
+    l->SetCaption("Minutes per lesson");
+    EXPECT_EQ(c.steps(*p, *l), c.expected);
+    delete p;
+  }
+  // A label on a form not shown yet shows its whole text once the form is shown.
+  auto *g = new TForm("Form2");
+  Application.Register(g);
+  g->SetBounds(0, 0, 400, 300);
+  g->SetColor(clWhite);
+  auto *l = new TLabel(g, "Label1");
+  l->SetBounds(10, 10, 0, 0);
+  l->SetFont(big);
+  l->SetColor(clYellow);
+  l->SetCaption("Minutes per lesson");
+  g->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(g->Window()));
+  const QImage shot = g->Container()->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(10 + one.width() - 1, 10), ToQColor(clYellow)) << "its far end is painted";
+  EXPECT_EQ(shot.pixelColor(10 + one.width() + 1, 10), ToQColor(clWhite));
+}
+
+TEST_F(ControlsTest, CaptionChangedUnderAHiddenPanelStillWipesTheDrawingOverIt) {
+  TForm *f = NewShownForm();
+  auto *p = new TPanel(f, "Panel1");
+  p->SetBounds(0, 0, 390, 200);
+  auto *l = new TLabel(p, "Label1");
+  l->SetBounds(10, 10, 0, 0);
+  l->SetCaption("x");
+  p->Canvas().Brush = {clRed, bsSolid};
+  p->Canvas().Rectangle(60, 12, 70, 20);  // where the longer caption will reach
+  ASSERT_EQ(p->Canvas().Ops().size(), 1u);
+  p->Hide();
+  l->SetCaption("a much longer caption");
+  p->Show();
+  EXPECT_TRUE(p->Canvas().Ops().empty()) << "the label's new spot was repainted";
+}

@@ -9,9 +9,12 @@
 TEST_F(ProgramScenario, FirstRunChooseANameAndExit) {
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
-    if (!f || !HandDelayDlg) return ADD_FAILURE() << "the two windows were not created";
+    if (!f) return ADD_FAILURE() << "the main window was not created";
     EXPECT_EQ(Application.MainForm(), f);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f->Window()));
+    // The hand-delay dialog is made once the main window has painted.
+    QTest::qWait(20);
+    if (!HandDelayDlg) return ADD_FAILURE() << "the hand-delay dialog was not created";
     EXPECT_TRUE(f->Visible());
     EXPECT_FALSE(HandDelayDlg->Visible());
     EXPECT_EQ(f->ClientWidth(), 794);
