@@ -13,17 +13,15 @@ export QT_QPA_PLATFORM=xcb
 kept=$(mktemp -d)
 trap 'rm -rf "$kept"' EXIT
 measure() {
-  local home log t0 t1 pid
+  local home log t0 t1
   home=$kept
   [ -n "${FRESH:-}" ] && home=$(mktemp -d)
   log=$(mktemp)
   t0=$(date +%s%N)
-  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=1 "$@" >/dev/null 2>"$log" &
-  pid=$!
-  for _ in $(seq 500); do grep -q first-expose-ns "$log" && break; sleep 0.005; done
+  # The probe ends the process at its first exposure, so nothing polls while it starts.
+  GVTUTOR_HOME="$home" GVTUTOR_STARTUP_PROBE=exit "$@" >/dev/null 2>"$log" || true
   t1=$(grep -m1 first-expose-ns "$log" | awk '{print $2}')
   cpu=$(grep -m1 first-expose-ns "$log" | awk '{print $4}')
-  kill "$pid"; wait "$pid" 2>/dev/null || true
   [ "$home" != "$kept" ] && rm -rf "$home"
   rm -f "$log"
   echo "$(( (t1 - t0) / 1000000 )) $(( cpu / 1000000 ))"

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 class StartupProbe : public QObject {
@@ -20,6 +21,8 @@ public:
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         std::fprintf(stderr, "first-expose-ns %lld cpu-ns %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec,
                      (long long)cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
+        // For profiling the start-up alone.
+        if (qgetenv("GVTUTOR_STARTUP_PROBE") == "exit") std::_Exit(0);
       });
     }
     return false;
