@@ -28,21 +28,26 @@ void TLabel::adjust() {
 }
 void TLabel::ResolveSize() {
   sizePending_ = false;
-  if (!autoSize_ || wordWrap_) return;
   const QSize s = measure();
   width_ = s.width();
   height_ = s.height();
 }
+void TLabel::keepPendingSize() {
+  // Auto size turned off (or word wrap on) keeps the size the text had: measure it before the
+  // text changes, unless a size is given first.
+  if (sizePending_ && (!autoSize_ || wordWrap_)) resolved();
+}
 void TLabel::SetCaption(const std::string &c) {
+  if (c != caption_) keepPendingSize();
   TControl::SetCaption(c);
   adjust();
 }
 void TLabel::SetFont(const TFont &f) {
+  keepPendingSize();
   TControl::SetFont(f);
   adjust();
 }
 void TLabel::SetAutoSize(bool a) {
-  resolved();  // turned off, it keeps the size it has
   autoSize_ = a;
   adjust();
 }
@@ -53,13 +58,13 @@ void TLabel::SetTransparent(bool t) {
 }
 void TLabel::SetWordWrap(bool w) {
   if (w == wordWrap_) return;
-  resolved();
   wordWrap_ = w;
   adjust();
   Changed();
 }
 void TLabel::SetShowAccelChar(bool s) {
   if (s == showAccelChar_) return;
+  keepPendingSize();
   showAccelChar_ = s;
   adjust();
   Changed();

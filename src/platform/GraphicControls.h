@@ -25,6 +25,7 @@ protected:
 
 private:
   void adjust();
+  void keepPendingSize();
   QSize measure() const;
   bool autoSize_ = true, transparent_ = false, wordWrap_ = false, showAccelChar_ = true;
   TAlignment alignment_ = taLeftJustify;

@@ -410,6 +410,17 @@ TEST_F(ControlsTest, LabelSizesWorkedOutLaterAreTheSameAsAtOnce) {
          l.SetCaption("Two words");
          return QSize(l.Width(), l.Height());
        }, one},
+      {"auto size turned off, then a size given", [](TPanel &, TLabel &l) {
+         l.SetAutoSize(false);
+         l.SetBounds(10, 10, 33, 44);
+         l.SetCaption("Two words");
+         return QSize(l.Width(), l.Height());
+       }, QSize(33, 44)},
+      {"word wrap keeps the size", [&](TPanel &, TLabel &l) {
+         l.SetWordWrap(true);
+         l.SetFont(FontOf("Arial", 10, 0));
+         return QSize(l.Width(), l.Height());
+       }, one},
       {"caption changed again", [](TPanel &, TLabel &l) {
          l.SetCaption("Two words");
          return QSize(l.Width(), l.Height());
