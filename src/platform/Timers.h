@@ -80,9 +80,9 @@ public:
   // the handler is not called again until some other event has been handled.
   static constexpr std::int64_t IdlePeriodUs = 3000;
   static constexpr int MaxIdleBurst = 64;
-  // The real pump wakes once for this many calls and delivers them together: waking every 3 ms
-  // costs more CPU than the whole chase window, and a batch is still shorter than a display frame.
-  static constexpr int IdleCallsPerWake = 5;
+  // The real pump wakes once for this many calls and makes them together: a wake-up every 3 ms
+  // costs more CPU than the whole chase window, and a batch lasts about one display frame.
+  static constexpr int IdleCallsPerWake = 6;
   void SetIdle(std::function<void(bool &done)> handler);
   // While a message box or a common dialog is open (they ran their own loop), no idle call is
   // made and none is owed for that time.

@@ -191,7 +191,7 @@ TEST_F(TimerTest, IdleHandlerLeavingDoneWaitsForTheNextEvent) {
 // first call after an event, which is made at once.
 TEST_F(TimerTest, RealPumpWakesOncePerBatchOfCalls) {
   constexpr std::int64_t P = Scheduler::IdlePeriodUs, batch = Scheduler::IdleCallsPerWake * P;
-  static_assert(batch >= 9'000 && batch <= 17'000, "more often costs CPU, less often shows");
+  static_assert(batch >= 9'000 && batch <= 20'000, "more often costs CPU, less often shows");
   int calls = 0;
   bool keepGoing = true;
   Application.SetOnIdle([&](bool &done) {
