@@ -33,8 +33,12 @@ std::string QtFilterOf(const std::string &filter) {
     for (auto &c : patterns)
       if (c == ';') c = ' ';
     if (!out.empty()) out += ";;";
-    // Qt reads the patterns from the brackets, so they go there whatever the description says.
-    out += parts[i] + " [" + patterns + "] (" + patterns + ")";
+    // Qt shows the text as it stands and reads the patterns from the brackets at its end; a
+    // description that ends with its own patterns already says it all.
+    const std::string tail = "(" + patterns + ")";
+    const std::string &text = parts[i];
+    const bool says = text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    out += says ? text : text + " " + tail;
   }
   return out;
 }

@@ -119,6 +119,20 @@ TEST_F(DialogsTest, MessageBoxIsParentedToTheActiveForm) {
 }
 
 // A name outside Windows-1252 comes back as the file system's bytes and opens.
+// The open dialog shows each file type once, and Qt finds the patterns at the end.
+TEST(OpenDialogFilter, ShowsEachTypeOnceWithItsPatternsAtTheEnd) {
+  struct Case {
+    const char *filter, *shown;
+  } cases[] = {
+      {"Test files (*.tst)|*.tst", "Test files (*.tst)"},
+      {"GV files (*.gvt)|*.gvt", "GV files (*.gvt)"},
+      {"Text|*.txt;*.doc", "Text (*.txt *.doc)"},
+      {"Old (*.a)|*.b", "Old (*.a) (*.b)"},
+      {"Tests (*.tst)|*.tst|All files|*.*", "Tests (*.tst);;All files (*.*)"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(QtFilterOf(c.filter), c.shown) << c.filter;
+}
+
 TEST_F(DialogsTest, OpenDialogKeepsTheFileSystemsBytes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QString::fromUtf8("\u0442\u0435\u0441\u0442 \u00e9.gvt"));
