@@ -23,9 +23,7 @@ TEST_F(ProgramScenario, AChaseRunToACatchAndBack) {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
-    QAction *chase = MenuItem(f, "&Gorvane", "&Do Gorvane");
-    if (!chase) return ADD_FAILURE() << "no Gorvane > Do Gorvane";
-    chase->trigger();
+    if (!Choose(f, "&Gorvane", "&Do Gorvane")) return;
     TGVform *g = GVform;
     if (!g) return ADD_FAILURE() << "no chase window";
     EXPECT_TRUE(QTest::qWaitForWindowActive(g->Window()));

@@ -17,9 +17,7 @@ TEST_F(ProgramScenario, ASetOfTenKeysReachesTheProgressFile) {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
-    QAction *homeRow = MenuItem(f, "&Beginners", "&Home Row Only");
-    if (!homeRow) return ADD_FAILURE() << "no Beginners > Home Row Only";
-    homeRow->trigger();
+    if (!Choose(f, "&Beginners", "&Home Row Only")) return;
     EXPECT_EQ(f->Label47->Caption(), "Hello, Ann! When you're ready to begin, press the spacebar.");
 
     QTest::keyClick(Focus(f), Qt::Key_Space);

@@ -25,9 +25,7 @@ TEST_F(ProgramScenario, ASeriesOnTheNumericKeypad) {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
-    QAction *keypad = MenuItem(f, "&Advanced", "&Learn Numeric Keypad");
-    if (!keypad) return ADD_FAILURE() << "no Advanced > Learn Numeric Keypad";
-    keypad->trigger();
+    if (!Choose(f, "&Advanced", "&Learn Numeric Keypad")) return;
     Tnumbpadform *k = numbpadform;
     if (!k) return ADD_FAILURE() << "the keypad trainer did not open";
     EXPECT_TRUE(QTest::qWaitForWindowActive(k->Window()));
@@ -56,10 +54,7 @@ TEST_F(ProgramScenario, ASeriesOnTheNumericKeypad) {
     QTest::qWait(20);  // the deferred release
     EXPECT_FALSE(Gv.KeypadActive);
     EXPECT_TRUE(f->Enabled());
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+    ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

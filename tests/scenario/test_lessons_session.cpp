@@ -27,9 +27,7 @@ TEST_F(ProgramScenario, AnExerciseTypedInTheLessonsWindow) {
   int rc = RunProgram([&] {
     TGVmainForm *f = GVmainForm;
     if (!f || !ChooseName(f, "Ann")) return;
-    QAction *lesson1 = MenuItem(f, "Lesson&s", "Lesson &1");
-    if (!lesson1) return ADD_FAILURE() << "no Lessons > Lesson 1";
-    lesson1->trigger();
+    if (!Choose(f, "Lesson&s", "Lesson &1")) return;
     TLessonForm1 *w = LessonForm1;
     if (!w) return ADD_FAILURE() << "no lessons window";
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->Window()));
@@ -64,9 +62,7 @@ TEST_F(ProgramScenario, AnExerciseTypedInTheLessonsWindow) {
     EXPECT_EQ(Gv.LessonPlace, 800);
     QTest::qWait(20);  // the window frees itself
 
-    QAction *back = MenuItem(f, "Lesson&s", "&Return");
-    if (!back) return ADD_FAILURE() << "no Lessons > Return";
-    back->trigger();
+    if (!Choose(f, "Lesson&s", "&Return")) return;
     if (!LessonForm1) return ADD_FAILURE() << "no lessons window after Return";
     EXPECT_TRUE(QTest::qWaitForWindowActive(LessonForm1->Window()));
     EXPECT_EQ(LessonForm1->ScrollBox1->VertPosition(), 800);
@@ -74,9 +70,7 @@ TEST_F(ProgramScenario, AnExerciseTypedInTheLessonsWindow) {
     EXPECT_FALSE(Gv.LessonsWindowOpen);
     QTest::qWait(20);
 
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    exit->trigger();
+    if (!Choose(f, "Lesson&s", "&Exit Gorvane")) return;
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

@@ -38,9 +38,7 @@ TEST_F(ProgramScenario, ALineOfTheLinesDrillAndAGroupOfTheAdvancedWindow) {
     if (!ChooseName(f, "Ann")) return;
 
     // The lines drill: a line typed with one miss, its figures at Enter.
-    QAction *lines = MenuItem(f, "&Intermediate", "&Common Letter Combinations");
-    if (!lines) return ADD_FAILURE() << "no Intermediate > Common Letter Combinations";
-    lines->trigger();
+    if (!Choose(f, "&Intermediate", "&Common Letter Combinations")) return;
     EXPECT_EQ(f->Label175->Caption(), FirstCombinationLine);
     QTest::keyClick(FocusOf(f), Qt::Key_Space);
     clock.Advance(2000);  // the hand delay: the first key's box and hand
@@ -60,9 +58,7 @@ TEST_F(ProgramScenario, ALineOfTheLinesDrillAndAGroupOfTheAdvancedWindow) {
     EXPECT_FALSE(Gv.LinesModeActive);
 
     // The advanced window: the first group of easy sentences in Word Wrap.
-    QAction *easy = MenuItem(f, "&Advanced", "&Easy Sentences");
-    if (!easy) return ADD_FAILURE() << "no Advanced > Easy Sentences";
-    easy->trigger();
+    if (!Choose(f, "&Advanced", "&Easy Sentences")) return;
     TAdform1 *a = Adform1;
     if (!a) return ADD_FAILURE() << "the advanced window did not open";
     EXPECT_TRUE(QTest::qWaitForWindowActive(a->Window()));
@@ -78,9 +74,7 @@ TEST_F(ProgramScenario, ALineOfTheLinesDrillAndAGroupOfTheAdvancedWindow) {
     EXPECT_TRUE(f->Visible());
     EXPECT_FALSE(Gv.AdvancedWindowOpen);
 
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    exit->trigger();
+    if (!Choose(f, "Lesson&s", "&Exit Gorvane")) return;
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);
@@ -95,9 +89,7 @@ TEST_F(ProgramScenario, AMissingSentencesFileEndsTheProgramWithTheNameSaved) {
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
     QFile::remove(home.filePath("NormSent.gvt"));  // a user's directory that lost it
-    QAction *normal = MenuItem(f, "&Advanced", "&Normal Sentences");
-    if (!normal) return ADD_FAILURE() << "no Advanced > Normal Sentences";
-    normal->trigger();
+    if (!Choose(f, "&Advanced", "&Normal Sentences")) return;
   });
   EXPECT_EQ(rc, 0);
   ASSERT_EQ(dialogs.size(), 1u);

@@ -13,9 +13,7 @@ TEST_F(ProgramScenario, SpeedTestsOnTheInstalledFiles) {
     TGVmainForm *f = GVmainForm;
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
-    QAction *run = MenuItem(f, "&Tests", "&Run Tests");
-    if (!run) return ADD_FAILURE() << "no Tests > Run Tests";
-    run->trigger();
+    if (!Choose(f, "&Tests", "&Run Tests")) return;
     TTestsForm *t = TestsForm;
     if (!t) return ADD_FAILURE() << "the speed tests did not open";
     EXPECT_TRUE(QTest::qWaitForWindowActive(t->Window()));
@@ -54,10 +52,7 @@ TEST_F(ProgramScenario, SpeedTestsOnTheInstalledFiles) {
     QTest::qWait(20);  // the deferred release
     EXPECT_FALSE(Gv.TestsActive);
     EXPECT_FALSE(Gv.TypingActive);
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+    ExitGorvane(f);
   });
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(dialogs.empty()) << (dialogs.empty() ? "" : dialogs[0]);

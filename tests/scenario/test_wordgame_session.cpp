@@ -11,17 +11,13 @@ TEST_F(ProgramScenario, AWordSweepSetFromTheMenus) {
     if (!f) return ADD_FAILURE() << "no main window";
     if (!ChooseName(f, "Ann")) return;
     const int beepsBefore = BeepCount();
-    QAction *open = MenuItem(f, "&Gorvane", "Do &Word Sweep");
-    if (!open) return ADD_FAILURE() << "no Gorvane > Do Word Sweep";
-    open->trigger();
+    if (!Choose(f, "&Gorvane", "Do &Word Sweep")) return;
     TWordSweep *w = WordSweep;
     if (!w) return ADD_FAILURE() << "the word game did not open";
     EXPECT_TRUE(QTest::qWaitForWindowActive(w->Window()));
     EXPECT_FALSE(f->Enabled());
 
-    QAction *group = MenuItem(w, "&Choose Words", "Common Words: up to 8 letters (group 2)");
-    if (!group) return ADD_FAILURE() << "no Choose Words > group 7";
-    group->trigger();
+    if (!Choose(w, "&Choose Words", "Common Words: up to 8 letters (group 2)")) return;
     QTest::keyClick(Focus(w), Qt::Key_Space);
     EXPECT_TRUE(Wsw.SetRunning);
     EXPECT_EQ(w->Panel6->Caption(), "verified");

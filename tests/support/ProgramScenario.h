@@ -77,13 +77,19 @@ protected:
     QAction *top = bar ? find(bar->actions(), menu) : nullptr;
     return top && top->menu() ? find(top->menu()->actions(), item) : nullptr;
   }
-  // "Lessons > Exit Gorvane" through the menu bar, which ends the program.
-  static void ExitGorvane(TGVmainForm *f) {
-    QAction *exit = MenuItem(f, "Lesson&s", "&Exit Gorvane");
-    if (!exit) return ADD_FAILURE() << "no Lessons > Exit Gorvane in the menu bar";
-    EXPECT_TRUE(exit->isEnabled());
-    exit->trigger();
+  // Chooses a menu item as a user would; false (with a failure) when the menu bar has none.
+  static bool Choose(TForm *f, const QString &menu, const QString &item) {
+    QAction *a = MenuItem(f, menu, item);
+    if (!a) {
+      ADD_FAILURE() << "no " << menu.toStdString() << " > " << item.toStdString() << " in the menu bar";
+      return false;
+    }
+    EXPECT_TRUE(a->isEnabled()) << item.toStdString();
+    a->trigger();
+    return true;
   }
+  // "Lessons > Exit Gorvane" through the menu bar, which ends the program.
+  static void ExitGorvane(TGVmainForm *f) { Choose(f, "Lesson&s", "&Exit Gorvane"); }
   // The first minutes of every run: the window shows, the name panel comes after two seconds,
   // the user types a name and Enter. False (with a failure) when the name was not taken.
   bool ChooseName(TGVmainForm *f, const char *name) {
