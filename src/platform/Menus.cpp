@@ -42,7 +42,11 @@ QMenuBar *NewMenuBar(QWidget *window) {
   (void)styled;
   auto *bar = new QMenuBar(window);
   bar->setNativeMenuBar(false);
-  bar->setFont(QApplication::font("QMenuBar"));
+  // Every property counts as set, so nothing comes from the window's own font: a bold form
+  // would otherwise give a bold menu bar.
+  QFont font = QApplication::font("QMenuBar");
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  bar->setFont(font);
   return bar;
 }
 

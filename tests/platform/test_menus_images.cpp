@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +48,23 @@ TEST_F(MenusImagesTest, MenuTreeKeepsCaptionsSeparatorsAndTopLevelEnabling) {
   lessons->SetEnabled(true);
   items[2]->trigger();
   EXPECT_EQ(exits, 1);
+  f->SetMenu(nullptr);
+}
+
+// The menu bar is in the system's menu font whatever the form's font is.
+TEST_F(MenusImagesTest, MenuBarKeepsTheMenuFontUnderABoldForm) {
+  TForm *f = NewShownForm();
+  f->SetFont(FontOf("MS Sans Serif", 16, fsBold | fsItalic));
+  TMainMenu menu;
+  menu.Add("Lessons1", "Lesson&s");
+  f->SetMenu(&menu);
+  auto *bar = f->Window()->findChild<QMenuBar *>();
+  ASSERT_NE(bar, nullptr);
+  QFont system = QApplication::font("QMenuBar");
+  EXPECT_EQ(bar->font().weight(), system.weight());
+  EXPECT_EQ(bar->font().italic(), system.italic());
+  EXPECT_EQ(bar->font().family(), system.family());
+  EXPECT_EQ(QFontInfo(bar->font()).pixelSize(), QFontInfo(system).pixelSize());
   f->SetMenu(nullptr);
 }
 
