@@ -50,6 +50,8 @@ inline constexpr const char *LargeBlankPicture = "vorpix5.bmp";
 inline constexpr const char *SmallLetteredPicture = "vorpix9.bmp";
 inline constexpr const char *SmallBlankPicture = "vorpix8.bmp";
 inline const char *LetteredPicture() { return SmallGuide() ? SmallLetteredPicture : LargeLetteredPicture; }
+// The picture of the layout the main window is about to take when it is made.
+const char *StartKeyboardPicture();
 inline const char *BlankPicture() { return SmallGuide() ? SmallBlankPicture : LargeBlankPicture; }
 
 // "See All Keys" and "Hide Keys": the picture to load into Image1, or nullptr when the wanted

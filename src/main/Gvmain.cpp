@@ -72,7 +72,7 @@ void SetDefaultTestColors() {
 
 void TGVmainForm::FormCreate() {
   // 1. The keyboard picture of the layout the window is about to take.
-  LoadKeyboardPicture(Uses640Layout() ? SmallLetteredPicture : LargeLetteredPicture);
+  LoadKeyboardPicture(StartKeyboardPicture());
 
   // 2. The defaults of the shared state and the 22 colour settings.
   ClearDrillModes();
@@ -233,6 +233,8 @@ int ProgramStartup() {
     Application.MessageDlg(dir.error.toStdString(), mtError, mbOK);
     return 1;
   }
+  // The keyboard picture is read while the window is built.
+  TPicture::ReadAhead(StartKeyboardPicture());
   Application.CreateForm(GVmainForm);
   // Only the drill's "Hand Delay" button shows it: made once the main window has painted.
   Application.AfterFirstPaint([] { Application.CreateForm(HandDelayDlg); });

@@ -28,6 +28,7 @@ bool IsNewerShell() {
 }
 
 bool Uses640Layout() { return Screen.Width() < 650 && Screen.PixelsPerInch() < 112; }
+const char *StartKeyboardPicture() { return Uses640Layout() ? SmallLetteredPicture : LargeLetteredPicture; }
 
 // ---- Statistics fonts ----------------------------------------------------------------------------
 

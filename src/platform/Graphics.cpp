@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainterPath>
 #include <cmath>
+#include <future>
+#include <system_error>
 
 #include "platform/Files.h"
 #include "platform/RunTime.h"
@@ -316,12 +318,43 @@ QImage ReadPlainBitmap(const QString &path) {
   }
   return img;
 }
+struct ReadingAhead {
+  QString path;  // absolute, so a change of folder in between cannot mix files up
+  std::future<QImage> image;
+};
+ReadingAhead &Ahead() {
+  static ReadingAhead ahead;
+  return ahead;
+}
 }  // namespace
+
+void TPicture::ReadAhead(const std::string &fileName) {
+  const QString path = QString::fromLocal8Bit(fileName.c_str());
+  if (QFileInfo(path).suffix().toLower() != QLatin1String("bmp")) return;
+  ReadingAhead &ahead = Ahead();
+  if (ahead.image.valid()) ahead.image.wait();
+  try {
+    ahead.image = std::async(std::launch::async, [path] { return ReadPlainBitmap(path); });
+    ahead.path = QFileInfo(path).absoluteFilePath();
+  } catch (const std::system_error &) {
+    ahead = {};  // no thread to spare: the picture is read when it is loaded
+  }
+}
 
 void TPicture::LoadFromFile(const std::string &fileName) {
   const QString path = QString::fromLocal8Bit(fileName.c_str());
   const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-  if (QImage plain = format == "bmp" ? ReadPlainBitmap(path) : QImage(); !plain.isNull()) {
+  QImage plain;
+  bool readAhead = false;
+  if (ReadingAhead &ahead = Ahead(); ahead.image.valid()) {
+    // Only the very next load takes it: a picture read long before could be out of date.
+    readAhead = ahead.path == QFileInfo(path).absoluteFilePath();
+    QImage read = ahead.image.get();
+    if (readAhead) plain = read;
+    ahead = {};
+  }
+  if (!readAhead && format == "bmp") plain = ReadPlainBitmap(path);
+  if (!plain.isNull()) {
     image_ = plain;
     return;
   }

@@ -151,6 +151,9 @@ public:
 class TPicture {
 public:
   void LoadFromFile(const std::string &fileName);  // raises EFOpenError when it cannot be read
+  // Starts reading a picture that is about to be loaded on a second thread; the next
+  // LoadFromFile of that file takes what it read. One picture at a time.
+  static void ReadAhead(const std::string &fileName);
   void Assign(const TPicture &other) { image_ = other.image_; }
   void Clear() { image_ = QImage(); }
   bool Empty() const { return image_.isNull(); }

@@ -218,6 +218,52 @@ TEST(Pictures, BitmapsReadPixelForPixel) {
   else EXPECT_NO_THROW(q.LoadFromFile(cut.toStdString()));
 }
 
+// A picture read ahead loads as it would have, and only into the load it was read for.
+TEST(Pictures, ReadAheadLoadsTheSamePictureOrNone) {
+  QTemporaryDir dir;
+  const auto write = [&](const char *name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return path.toStdString();
+  };
+  const std::string wide = write("wide.bmp", Bitmap24(6, 2)), tall = write("tall.bmp", Bitmap24(2, 6));
+  TPicture p;
+  TPicture::ReadAhead(wide);
+  p.LoadFromFile(wide);
+  ASSERT_EQ(p.Width(), 6);
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(p.Image().pixelColor(x, 1), Colour(x, 1));
+
+  // Read ahead for one file, then another is loaded: it gets its own pixels, and the first
+  // file, changed since, is read anew.
+  TPicture::ReadAhead(wide);
+  p.LoadFromFile(tall);
+  EXPECT_EQ(p.Width(), 2);
+  EXPECT_EQ(p.Height(), 6);
+  write("wide.bmp", Bitmap24(4, 4));
+  p.LoadFromFile(wide);
+  EXPECT_EQ(p.Width(), 4);
+
+  // A missing or damaged picture fails as it does unread.
+  const std::string missing = dir.filePath("missing.bmp").toStdString();
+  TPicture::ReadAhead(missing);
+  try {
+    p.LoadFromFile(missing);
+    ADD_FAILURE() << "no error raised";
+  } catch (const EFOpenError &e) {
+    EXPECT_NE(e.Message().find("missing.bmp"), std::string::npos);
+  }
+  const std::string cut = write("cut.bmp", Bitmap24(8, 8, 40));
+  TPicture direct, ahead;
+  bool directFails = false, aheadFails = false;
+  try { direct.LoadFromFile(cut); } catch (const EFOpenError &) { directFails = true; }
+  TPicture::ReadAhead(cut);
+  try { ahead.LoadFromFile(cut); } catch (const EFOpenError &) { aheadFails = true; }
+  EXPECT_EQ(aheadFails, directFails);
+  EXPECT_EQ(ahead.Image().size(), direct.Image().size());
+}
+
 TEST_F(MenusImagesTest, ScrollBoxRangeIncrementAndPosition) {
   TForm *f = NewShownForm();
   auto *box = new TScrollBox(f, "ScrollBox1");
