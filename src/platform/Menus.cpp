@@ -36,6 +36,9 @@ public:
 QMenuBar *NewMenuBar(QWidget *window) {
   // Once, over the style in use, so everything else looks as it did.
   static const bool styled = [] {
+    // The bars are always in their windows, so none asks the desktop for a global menu bar
+    // (a round trip to the session bus at each window with a menu).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QApplication::style()->name())));
     return true;
   }();
