@@ -335,6 +335,7 @@ TWinControl::~TWinControl() {
 
 void TWinControl::SetWidget(QWidget *w) {
   widget_ = w;
+  fontPinned_ = false;
   w->setProperty("gvControl", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   w->setGeometry(left_, top_, width_, height_);
   w->setVisible(visible_);
@@ -418,18 +419,32 @@ void TWinControl::SetFont(const TFont &f) {
   ApplyFont();
 }
 void TWinControl::ApplyFont() {
-  if (widget_) {
-    // The font colour for the active and inactive states only: a disabled control keeps the
-    // style's gray text, so it looks disabled.
-    QPalette pal = widget_->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-      pal.setColor(g, QPalette::WindowText, ToQColor(font_.Color));
-      pal.setColor(g, QPalette::ButtonText, ToQColor(font_.Color));
-      pal.setColor(g, QPalette::Text, ToQColor(font_.Color));
-    }
-    widget_->setPalette(pal);
-    widget_->setFont(font_.ToQFont());
+  if (!widget_) return;
+  // Most controls are made in their parent's font: their widgets show it by inheriting it, which
+  // spares Qt a palette and a font change for each. They get their own before the parent's font
+  // changes, so none follows its parent's.
+  if (!fontPinned_ && InheritsShownFont()) return;
+  for (auto *c : children_)
+    if (auto *w = dynamic_cast<TWinControl *>(c); w && w->widget_ && !w->fontPinned_) w->PinFont();
+  PinFont();
+}
+bool TWinControl::InheritsShownFont() const {
+  const TWinControl *p = parent_;
+  return p && p->widget_ && widget_->parentWidget() == p->Container() && p->font_ == font_ &&
+         (p->fontPinned_ || p->InheritsShownFont());
+}
+void TWinControl::PinFont() {
+  // The font colour for the active and inactive states only: a disabled control keeps the
+  // style's gray text, so it looks disabled.
+  QPalette pal = widget_->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(g, QPalette::WindowText, ToQColor(font_.Color));
+    pal.setColor(g, QPalette::ButtonText, ToQColor(font_.Color));
+    pal.setColor(g, QPalette::Text, ToQColor(font_.Color));
   }
+  widget_->setPalette(pal);
+  widget_->setFont(font_.ToQFont());
+  fontPinned_ = true;
 }
 void TWinControl::SetCursor(TCursor c) {
   TControl::SetCursor(c);

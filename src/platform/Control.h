@@ -174,8 +174,13 @@ protected:
   friend class TControl;
   void SetWidget(QWidget *w);  // subclass supplies its widget
   virtual void PaintBackground(QPainter &p);
+  bool InheritsShownFont() const;
+  void PinFont();
   virtual void ApplyFont();
   std::vector<TControl *> children_;
+  // The widget has this control's font and text colours set on it; until then it may show them
+  // by inheriting them from its parent's widget.
+  bool fontPinned_ = false;
   QWidget *widget_ = nullptr;
   std::unique_ptr<TCanvas> canvas_;
   TControl *pressed_ = nullptr;

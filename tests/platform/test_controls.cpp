@@ -132,6 +132,47 @@ TEST_F(ControlsTest, DisablingOrHidingTheFocusedControlLeavesTheFocusWithTheForm
   EXPECT_EQ(keys, "x") << "the form still gets the keys";
 }
 
+// A control shows its own font and text colour, and keeps them when its parent's font changes
+// later, however deep it sits and whether or not it was made in its parent's font.
+TEST_F(ControlsTest, ControlsKeepTheirFontWhenTheParentsChanges) {
+  TForm *f = NewShownForm();
+  const TFont first = FontOf("MS Sans Serif", 13, fsBold, clNavy), second = FontOf("Times New Roman", 21, fsItalic, clRed);
+  auto *outer = new TPanel(f, "Outer");
+  outer->SetFont(first);
+  auto *inner = new TPanel(outer, "Inner");
+  auto *deep = new TButton(inner, "Deep");
+  auto *own = new TButton(outer, "Own");
+  own->SetFont(FontOf("Courier New", 15, 0, clGreen));
+  auto *same = new TRadioButton(outer, "Same");
+  same->SetFont(first);
+  const auto shows = [](TWinControl *c, const TFont &font) {
+    const QWidget *w = c->Widget();
+    const QFont q = font.ToQFont();
+    EXPECT_EQ(w->font().family(), q.family()) << c->Name();
+    EXPECT_EQ(w->font().pixelSize(), q.pixelSize()) << c->Name();
+    EXPECT_EQ(w->font().bold(), q.bold()) << c->Name();
+    EXPECT_EQ(w->font().italic(), q.italic()) << c->Name();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      EXPECT_EQ(w->palette().color(QPalette::Active, role), ToQColor(font.Color)) << c->Name();
+  };
+  for (TWinControl *c : std::initializer_list<TWinControl *>{outer, inner, deep, same}) shows(c, first);
+  shows(own, FontOf("Courier New", 15, 0, clGreen));
+
+  outer->SetFont(second);
+  shows(outer, second);
+  for (TWinControl *c : std::initializer_list<TWinControl *>{inner, deep, same}) {
+    shows(c, first);
+    EXPECT_EQ(c->Font(), first) << c->Name();
+  }
+  shows(own, FontOf("Courier New", 15, 0, clGreen));
+  // A child made now, in the parent's new font, shows that one.
+  auto *late = new TButton(outer, "Late");
+  shows(late, second);
+  inner->SetFont(second);
+  shows(inner, second);
+  shows(deep, first);
+}
+
 TEST_F(ControlsTest, PanelColourChangeRepaintsThePanel) {
   TForm *f = NewShownForm();
   auto *p = new TPanel(f, "Panel28");
