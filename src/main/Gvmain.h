@@ -192,7 +192,7 @@ public:
   void RadioButton29Enter() { ColourButtonEnter("RadioButton29"); }
   void RadioButton30Enter() { ColourButtonEnter("RadioButton30"); }
   // The colour panel's radio button of that name; nullptr for other names.
-  TRadioButton *ColourButton(const std::string &name) const;
+  TRadioButton *ColourButton(const std::string &name);
   // The labels each colour group changes.
   std::array<TLabel *, 9> StatusBarLabels() const;
   std::array<TLabel *, 4> TitleLabels() const;
@@ -269,9 +269,12 @@ public:
   TPanel *label14, *label84, *label88, *label90, *label11, *label86, *label92;
   TPanel *Panel4;
   TPanel *Panel7, *Panel30;
-  TLabel *Label98;  // the caption of the "Comments Window Color" group
-  TBitBtn *BitBtn2;
-  TButton *Button5;
+  // The colour panel's choices and buttons are made the first time they are needed
+  // (NeedColourPanel): nobody sees them at start.
+  TLabel *Label98 = nullptr;  // the caption of the "Comments Window Color" group
+  TBitBtn *BitBtn2 = nullptr;
+  TButton *Button5 = nullptr;
+  void NeedColourPanel();
   TPanel *Panel21, *Panel33;
   TLabel *Label185, *Label186, *Label187, *Label188, *Label189, *Label190;
   TPanel *label192, *label193, *label194, *label195, *label196, *label197;

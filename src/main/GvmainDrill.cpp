@@ -140,11 +140,8 @@ void TGVmainForm::BindDrillHandlers() {
       {SeeAllKeysButton, &TGVmainForm::SeeAllKeysButtonClick},
       {HideKeysButton, &TGVmainForm::HideKeysButtonClick},
       {ChangeColorsButton, &TGVmainForm::ChangeColorsButtonClick},
-      {BitBtn2, &TGVmainForm::BitBtn2Click},
-      {Button5, &TGVmainForm::Button5Click},
   };
   for (auto [button, handler] : clicks) button->OnClick = [this, handler] { (this->*handler)(); };
-  for (TRadioButton *r : colourButtons_) r->OnEnter = [this, name = r->Name()] { ColourButtonEnter(name); };
 }
 
 // ---- Timers -------------------------------------------------------------------------------------

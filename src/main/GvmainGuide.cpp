@@ -74,8 +74,19 @@ void TGVmainForm::HideKeysButtonClick() {
 
 // ---- The colour panel ---------------------------------------------------------------------------
 
+void TGVmainForm::NeedColourPanel() {
+  if (BitBtn2) return;
+  const std::size_t made = Panel7->Controls().size();
+  BuildColourPanel();
+  const std::vector<TControl *> added(Panel7->Controls().begin() + std::ptrdiff_t(made), Panel7->Controls().end());
+  for (TControl *c : added) ScaleAsFormWas(c);
+  BitBtn2->OnClick = [this] { BitBtn2Click(); };
+  Button5->OnClick = [this] { Button5Click(); };
+  for (TRadioButton *r : colourButtons_) r->OnEnter = [this, name = r->Name()] { ColourButtonEnter(name); };
+}
+
+// Every control sets its font: the panel's own may be scaled already.
 void TGVmainForm::BuildColourPanel() {
-  Panel7->SetFont(PanelFont());
   for (const ColourGroup &g : ColourGroups) {
     const int count = int(std::count_if(std::begin(ColourChoices), std::end(ColourChoices),
                                         [&g](const ColourChoice &c) { return InGroup(c, g.Target); }));
@@ -83,6 +94,7 @@ void TGVmainForm::BuildColourPanel() {
     group->SetBounds(g.Left, g.Top, g.Width, kCaptionHeight + count * kButtonHeight + kGroupPadding);
     group->SetBevel(bvLowered);
     group->SetColor(clSilver);
+    group->SetFont(PanelFont());
     auto *caption = new TLabel(group, g.Label);
     caption->SetBounds(8, 3, 0, 0);
     caption->SetFont(PanelFont(fsBold, clNavy));
@@ -103,12 +115,15 @@ void TGVmainForm::BuildColourPanel() {
   }
   BitBtn2 = new TBitBtn(Panel7, "BitBtn2", bkOK);
   BitBtn2->SetBounds(476, 178, 100, 32);
+  BitBtn2->SetFont(PanelFont());
   Button5 = new TButton(Panel7, "Button5");
   Button5->SetBounds(476, 220, 100, 32);
+  Button5->SetFont(PanelFont());
   Button5->SetCaption("Default");
 }
 
-TRadioButton *TGVmainForm::ColourButton(const std::string &name) const {
+TRadioButton *TGVmainForm::ColourButton(const std::string &name) {
+  NeedColourPanel();
   for (TRadioButton *r : colourButtons_)
     if (r->Name() == name) return r;
   return nullptr;
@@ -159,6 +174,7 @@ void TGVmainForm::Button5Click() { SetDefaultColors(); }
 
 void TGVmainForm::ChangeColorsButtonClick() {
   Gv.ColorsPanelOpen = true;
+  NeedColourPanel();
   // Over the lines drill's figures, which share its place.
   Panel7->BringToFront();
   Panel7->Show();

@@ -436,7 +436,13 @@ void TForm::WindowActivated() {
   if (OnActivate) Application.Dispatch(OnActivate);
 }
 
-void TForm::ScaleBy(int m, int d) { TWinControl::ScaleBy(m, d); }
+void TForm::ScaleBy(int m, int d) {
+  scales_.emplace_back(m, d);
+  TWinControl::ScaleBy(m, d);
+}
+void TForm::ScaleAsFormWas(TControl *c) const {
+  for (auto [m, d] : scales_) c->ChangeScale(m, d);
+}
 
 // ---------------------------------------------------------------- TApplication
 

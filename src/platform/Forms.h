@@ -103,11 +103,15 @@ public:
   void ClientResized();
   void WindowMoved(QPoint at);
   void ScaleBy(int m, int d);
+  // A control made after the form was scaled (the contents of a panel made when first needed)
+  // takes the same scaling. Its font must be its own, not one taken from a parent already scaled.
+  void ScaleAsFormWas(TControl *c) const;
 
 protected:
   void PaintBackground(QPainter &p) override;
 
 private:
+  std::vector<std::pair<int, int>> scales_;
   void applyGeometry();
   void applyFlags();
   QWidget *client_ = nullptr;

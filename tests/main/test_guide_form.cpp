@@ -34,6 +34,7 @@ class GuideFormTest : public DrillTest {};
 TEST_F(GuideFormTest, ThePanelHoldsEveryChoiceWithItsCaptionAndLoadState) {
   TGVmainForm &f = Create();
   EXPECT_EQ(f.Panel30->Caption(), "Choose Colors");
+  f.NeedColourPanel();
   EXPECT_EQ(f.Label98->Caption(), "Comments Window Color");
   EXPECT_EQ(f.BitBtn2->Caption(), "OK");
   EXPECT_EQ(f.Button5->Caption(), "Default");
@@ -145,6 +146,7 @@ TEST_F(GuideFormTest, InTheLinesDrillTheCommentChoicesAreGreyAndDoNothing) {
 
 TEST_F(GuideFormTest, DefaultMakesTheHandsRedAndSetsEveryGroupBack) {
   TGVmainForm &f = Create();
+  f.NeedColourPanel();
   EXPECT_EQ(f.Canvas().Pen.Color, clNavy);  // the program starts navy
   for (const char *name : {"RadioButton11", "RadioButton13", "RadioButton18", "RadioButton23", "RadioButton28"})
     f.ColourButtonEnter(name);

@@ -140,6 +140,12 @@ TEST_F(MainWindowTest, The640LayoutAppliesTheBindingCorrections) {
     EXPECT_EQ(p->Width(), 634) << p->Name();
   // Left - 2 after the scaling of 103 -> 82.
   for (TPanel *p : {f.Panel7, f.Panel21, f.BegStatsPanel}) EXPECT_EQ(p->Left(), 80) << p->Name();
+  // The colour panel's choices, made when first needed, are scaled as if made at load.
+  f.NeedColourPanel();
+  EXPECT_EQ(f.BitBtn2->BoundsRect(), QRect(381, 142, 80, 26));
+  EXPECT_EQ(f.Button5->Font().Height(), 10);
+  EXPECT_EQ(f.ColourButton("RadioButton11")->Font().Height(), 10);
+  EXPECT_EQ(f.Label98->Font().Height(), 10);
   // ComboBox1: scaled 104..130 -> 83..104 (21), + 1.
   EXPECT_EQ(f.ComboBox1->Height(), 22);
   for (TControl *c : std::initializer_list<TControl *>{f.Label49, f.label14, f.label84, f.label88, f.label90,

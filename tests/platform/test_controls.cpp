@@ -66,6 +66,26 @@ TEST_F(ControlsTest, ScaleByKeepsNeighbouringEdgesTogether) {
   EXPECT_EQ(l->Left(), 4);
   EXPECT_EQ(l->Width(), 33);
   EXPECT_EQ(l->Font().Height(), 16) << "fonts scale too";
+
+  // Controls made later under the scaled panel, with their own font, come out as the ones made
+  // before the scaling: a panel inside with a label, and a button.
+  auto *inner = new TPanel(p, "Inner");
+  inner->SetBounds(11, 13, 201, 57);
+  inner->SetFontHeight(17);
+  auto *late = new TLabel(inner, "Late");
+  late->SetAutoSize(false);
+  late->SetBounds(5, 5, 41, 21);
+  late->SetFontHeight(20);
+  auto *button = new TButton(p, "Late2");
+  button->SetBounds(2, 273 - 268, 99, 37);
+  button->SetFontHeight(13);
+  for (TControl *c : std::initializer_list<TControl *>{inner, button}) f->ScaleAsFormWas(c);
+  EXPECT_EQ(inner->BoundsRect(), QRect(9, 10, 161, 46));
+  EXPECT_EQ(inner->Font().Height(), 14);
+  EXPECT_EQ(late->BoundsRect(), l->BoundsRect());
+  EXPECT_EQ(late->Font(), l->Font());
+  EXPECT_EQ(button->BoundsRect(), QRect(2, 4, 79, 30));
+  EXPECT_EQ(button->Font().Height(), 10);
 }
 
 TEST_F(ControlsTest, RadioButtonFocusSemantics) {
