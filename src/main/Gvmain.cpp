@@ -25,7 +25,7 @@ TGVmainForm::TGVmainForm() : TForm("GVmainForm") {
   GreenArrowFlashTimer = NewTimer(400, false, [this] { GreenArrowFlashTimerTimer(); });
   SlowLettersTimer = NewTimer(100, false, [this] { SlowLettersTimerTimer(); });
   Timer1 = NewTimer(400, false, {});
-  BuildCharts();
+  PrepareCharts();
   BindHandlers();
 }
 

@@ -280,9 +280,12 @@ public:
   TPanel *label192, *label193, *label194, *label195, *label196, *label197;
 
   // ---- Speed and accuracy charts (GvmainCharts.cpp) -------------------------------------------
-  // The chooser's and the four charts' controls live in ChartControls (main/Charts.h).
-  std::unique_ptr<ChartControls> Charts;
-  void BuildCharts();  // fills Panel4 and the chart panels; called by the constructor
+  // The chooser's and the four charts' controls live in ChartControls (main/Charts.h). Nobody
+  // sees them at start: the constructor prepares what the window's layout rules reach, and the
+  // rest is made the first time the charts are needed.
+  ChartControls &NeedCharts();
+  void PrepareCharts();
+  void BuildCharts();
   void ViewChartButtonClick();
   void SeeChartButtonClick();
   void CancelChartsClick();
@@ -327,6 +330,7 @@ private:
   void ShowSetResults();
   void Beep();
   std::vector<TRadioButton *> colourButtons_;
+  std::unique_ptr<ChartControls> charts_;
   void BuildMenu();
   void BindHandlers();
   void SetStatFonts(int captions, int values);

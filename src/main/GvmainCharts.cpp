@@ -47,8 +47,11 @@ TShape *Strip(TWinControl *parent, const std::string &name, int left, int top, i
 // and after the 80 % scaling.
 class KeyCaptionLine : public TLabel {
 public:
-  KeyCaptionLine(TWinControl *parent, std::string name, std::vector<TShape *> bars)
-      : TLabel(parent, std::move(name)), bars_(std::move(bars)) {}
+  KeyCaptionLine(TWinControl *parent, std::string name) : TLabel(parent, std::move(name)) {}
+  void SetBars(std::vector<TShape *> bars) {
+    bars_ = std::move(bars);
+    Invalidate();
+  }
 
   void Paint(QPainter &p) override {
     if (!Transparent()) p.fillRect(QRect(0, 0, width_, height_), ToQColor(color_));
@@ -184,17 +187,28 @@ TButton *ChartButton(TPanel *panel, const char *name, int left, int width, const
   return b;
 }
 
-// Fills a chart panel. title is the panel's title label if it has one; caption is its key-caption
-// label if it has one: a plain label is replaced by the caption line that keeps to the bars.
-void BuildChart(ChartView &v, TPanel *panel, TLabel *title, TLabel *&caption, const ChartDesign &design) {
-  const std::string name = panel->Name();
+// What the window reaches before the chart is first needed (the statistics font sizes and the
+// small layout's corrections): the panel's place, its title and its key-caption line. title is
+// the panel's title label if it has one; caption is its key-caption label if it has one: a plain
+// label is replaced by the caption line that keeps to the bars.
+void PrepareChart(ChartView &v, TPanel *panel, TLabel *title, TLabel *&caption, const ChartDesign &design) {
   v.Panel = panel;
   v.Keys = design.keys;
   panel->SetBounds(0, 0, 794, 239);
   panel->SetCaption("");
-
-  if (!title) title = new TLabel(panel, name + "Title");
+  if (!title) title = new TLabel(panel, panel->Name() + "Title");
   v.Title = BoxLabel(title, 8, 8, 310, 22, design.title, kTitleFont, taCenter, clWhite, false);
+  delete caption;
+  caption = new KeyCaptionLine(panel, design.keyCaptionName);
+  v.KeyCaption = BoxLabel(caption, kPlotLeft, kBaseLine, kPlotWidth, 18, design.keyCaption,
+                          FontOf("MS Sans Serif", design.captionPixels, fsBold), taLeftJustify,
+                          clWhite, false);
+}
+
+// The rest of a chart, made when it is first needed; every control sets its own font.
+void BuildChart(ChartView &v, const ChartDesign &design) {
+  TPanel *panel = v.Panel;
+  const std::string name = panel->Name();
   v.Exit = ChartButton(panel, design.exitName, 330, 92, design.exitCaption);
   v.ThisSession = ChartButton(panel, design.thisName, 428, 100, "&This Session");
   v.LastSession = ChartButton(panel, design.lastName, 534, 100, "&Last Session");
@@ -231,13 +245,9 @@ void BuildChart(ChartView &v, TPanel *panel, TLabel *title, TLabel *&caption, co
       v.Bars.push_back(bar);
     }
 
-  // The key-caption line, the small layout's drawn legend in its place, the base line over both,
-  // and the group legends.
-  delete caption;
-  caption = new KeyCaptionLine(panel, design.keyCaptionName, v.Bars);
-  v.KeyCaption = BoxLabel(caption, kPlotLeft, kBaseLine, kPlotWidth, 18, design.keyCaption,
-                          FontOf("MS Sans Serif", design.captionPixels, fsBold), taLeftJustify,
-                          clWhite, false);
+  // The key-caption line keeps to the bars; the small layout's drawn legend goes in its place,
+  // the base line over both, and the group legends under them.
+  static_cast<KeyCaptionLine *>(v.KeyCaption)->SetBars(v.Bars);
   if (design.legendName) {
     v.Legend = Make<TImage>(panel, design.legendName, 71, kBaseLine, 650, 20);
     v.Legend->Hide();
@@ -253,14 +263,34 @@ void BuildChart(ChartView &v, TPanel *panel, TLabel *title, TLabel *&caption, co
 
 }  // namespace
 
-void TGVmainForm::BuildCharts() {
-  Charts = std::make_unique<ChartControls>();
-  ChartControls &c = *Charts;
-
+void TGVmainForm::PrepareCharts() {
+  charts_ = std::make_unique<ChartControls>();
+  ChartControls &c = *charts_;
   // The chooser, over the keyboard picture.
   Panel4->SetBounds(324, 274, 359, 239);
   Panel4->SetCaption("");
   Panel4->SetEnabled(false);
+  PrepareChart(c.LetterSpeed, Panel3, Label27, Label15, kLetterSpeed);
+  PrepareChart(c.SymbolSpeed, Panel14, nullptr, c.Label125, kSymbolSpeed);
+  PrepareChart(c.LetterAccuracy, Panel5, Label43, Label44, kLetterAccuracy);
+  PrepareChart(c.SymbolAccuracy, Panel15, nullptr, c.Label153, kSymbolAccuracy);
+}
+
+ChartControls &TGVmainForm::NeedCharts() {
+  ChartControls &c = *charts_;
+  if (c.SeeChartButton) return c;
+  std::vector<std::pair<TPanel *, std::size_t>> made;
+  for (TPanel *p : {Panel4, Panel3, Panel14, Panel5, Panel15}) made.emplace_back(p, p->Controls().size());
+  BuildCharts();
+  for (auto [panel, before] : made) {
+    const std::vector<TControl *> added(panel->Controls().begin() + std::ptrdiff_t(before), panel->Controls().end());
+    for (TControl *control : added) ScaleAsFormWas(control);
+  }
+  return c;
+}
+
+void TGVmainForm::BuildCharts() {
+  ChartControls &c = *charts_;
   c.ChooserCaption = Make<TPanel>(Panel4, "ChartChooserCaption", 2, 2, 355, 28);
   c.ChooserCaption->SetColor(clNavy);
   c.ChooserCaption->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
@@ -289,10 +319,9 @@ void TGVmainForm::BuildCharts() {
   c.CancelCharts->SetCaption("Cancel");
   for (TButton *b : {c.SeeChartButton, c.CancelCharts}) b->SetFont(FontOf("MS Sans Serif", 15, fsBold));
 
-  BuildChart(c.LetterSpeed, Panel3, Label27, Label15, kLetterSpeed);
-  BuildChart(c.SymbolSpeed, Panel14, nullptr, c.Label125, kSymbolSpeed);
-  BuildChart(c.LetterAccuracy, Panel5, Label43, Label44, kLetterAccuracy);
-  BuildChart(c.SymbolAccuracy, Panel15, nullptr, c.Label153, kSymbolAccuracy);
+  for (auto [view, design] : {std::pair{&c.LetterSpeed, &kLetterSpeed}, {&c.SymbolSpeed, &kSymbolSpeed},
+                              {&c.LetterAccuracy, &kLetterAccuracy}, {&c.SymbolAccuracy, &kSymbolAccuracy}})
+    BuildChart(*view, *design);
 
   c.SeeChartButton->OnClick = [this] { SeeChartButtonClick(); };
   c.CancelCharts->OnClick = [this] { CancelChartsClick(); };
@@ -321,11 +350,11 @@ void TGVmainForm::ViewChartButtonClick() {
   RedBarLabel1->SetCaption("");
   RedBarLabel3->SetCaption("");
   RedbarLabel2->SetCaption("Select Chart to view");
-  Charts->SeeChartButton->SetFocus();
+  NeedCharts().SeeChartButton->SetFocus();
 }
 
 void TGVmainForm::SeeChartButtonClick() {
-  ChartControls &c = *Charts;
+  ChartControls &c = NeedCharts();
   HidePanel(Panel4);
   Gv.ChartShowsThisSession = true;
   if (c.RadioButton1->Checked()) {
@@ -368,7 +397,7 @@ void ChartStatusBar(TGVmainForm &f) {
 }  // namespace
 
 void TGVmainForm::ShowSpeedCharts() {
-  ChartControls &c = *Charts;
+  ChartControls &c = NeedCharts();
   const ChartScale s = CurrentScale();
   if (c.RadioButton1->Checked())
     ShowPanel(Panel3);
@@ -384,7 +413,7 @@ void TGVmainForm::ShowSpeedCharts() {
 }
 
 void TGVmainForm::ShowAccuracyCharts() {
-  ChartControls &c = *Charts;
+  ChartControls &c = NeedCharts();
   const ChartScale s = CurrentScale();
   if (c.RadioButton3->Checked())
     ShowPanel(Panel5);
@@ -429,8 +458,8 @@ void DrawSymbolLegend(const ChartView &v) {
 }
 }  // namespace
 
-void TGVmainForm::DrawSymbolSpeedLegend() { DrawSymbolLegend(Charts->SymbolSpeed); }
-void TGVmainForm::DrawSymbolAccuracyLegend() { DrawSymbolLegend(Charts->SymbolAccuracy); }
+void TGVmainForm::DrawSymbolSpeedLegend() { DrawSymbolLegend(NeedCharts().SymbolSpeed); }
+void TGVmainForm::DrawSymbolAccuracyLegend() { DrawSymbolLegend(NeedCharts().SymbolAccuracy); }
 
 // ---- The chart buttons -------------------------------------------------------------------------------
 
@@ -471,7 +500,7 @@ void CloseChart(TGVmainForm &f, const ChartView &v) {
 }
 }  // namespace
 
-void TGVmainForm::ExitChartButtonClick() { CloseChart(*this, Charts->LetterSpeed); }
-void TGVmainForm::ExitChartbutton2Click() { CloseChart(*this, Charts->LetterAccuracy); }
-void TGVmainForm::ExitChartButton3Click() { CloseChart(*this, Charts->SymbolSpeed); }
-void TGVmainForm::ExitChartButton4Click() { CloseChart(*this, Charts->SymbolAccuracy); }
+void TGVmainForm::ExitChartButtonClick() { CloseChart(*this, NeedCharts().LetterSpeed); }
+void TGVmainForm::ExitChartbutton2Click() { CloseChart(*this, NeedCharts().LetterAccuracy); }
+void TGVmainForm::ExitChartButton3Click() { CloseChart(*this, NeedCharts().SymbolSpeed); }
+void TGVmainForm::ExitChartButton4Click() { CloseChart(*this, NeedCharts().SymbolAccuracy); }

@@ -61,7 +61,7 @@ protected:
   void See(TGVmainForm &f, TRadioButton *choice) {
     f.ViewChartButton->Click();
     choice->SetChecked(true);
-    f.Charts->SeeChartButton->Click();
+    f.NeedCharts().SeeChartButton->Click();
   }
 };
 
@@ -112,11 +112,11 @@ TEST_P(ChartLayoutTest, ThisSessionBarsForGivenFigures) {
     k.Correct = kThisSession[i].correct;
     k.AvgTicks = kThisSession[i].avgTicks;
   }
-  See(f, f.Charts->RadioButton1);
-  See(f, f.Charts->RadioButton3);
+  See(f, f.NeedCharts().RadioButton1);
+  See(f, f.NeedCharts().RadioButton3);
   for (std::size_t i = 0; i < std::size(kThisSession); ++i) {
     const ThisSessionCase &c = kThisSession[i];
-    const TShape *speed = f.Charts->LetterSpeed.Bars[i], *accuracy = f.Charts->LetterAccuracy.Bars[i];
+    const TShape *speed = f.NeedCharts().LetterSpeed.Bars[i], *accuracy = f.NeedCharts().LetterAccuracy.Bars[i];
     const int wantSpeed = small ? c.speedSmall : c.speedWide, wantAccuracy = small ? c.accuracySmall : c.accuracyWide;
     EXPECT_EQ(speed->Height(), wantSpeed) << c.what;
     EXPECT_EQ(speed->Top(), l.baseLine - wantSpeed) << c.what;
@@ -137,13 +137,13 @@ TEST_P(ChartLayoutTest, LastSessionBarsForGivenFigures) {
     Gv.LastKeySpeed.AvgTenths[kSymbolBarKeys[i]] = Real(kLastSession[i].tenths);
     Gv.LastKeyAccuracy.Accuracy[kSymbolBarKeys[i]] = Real(kLastSession[i].accuracy);
   }
-  See(f, f.Charts->RadioButton2);
-  f.Charts->Button10->Click();
-  See(f, f.Charts->RadioButton4);
-  f.Charts->Button13->Click();
+  See(f, f.NeedCharts().RadioButton2);
+  f.NeedCharts().Button10->Click();
+  See(f, f.NeedCharts().RadioButton4);
+  f.NeedCharts().Button13->Click();
   for (std::size_t i = 0; i < std::size(kLastSession); ++i) {
     const LastSessionCase &c = kLastSession[i];
-    const TShape *speed = f.Charts->SymbolSpeed.Bars[i], *accuracy = f.Charts->SymbolAccuracy.Bars[i];
+    const TShape *speed = f.NeedCharts().SymbolSpeed.Bars[i], *accuracy = f.NeedCharts().SymbolAccuracy.Bars[i];
     EXPECT_EQ(speed->Height(), small ? c.speedSmall : c.speedWide) << c.what;
     EXPECT_EQ(speed->Top() + speed->Height(), l.baseLine) << c.what;
     EXPECT_EQ(accuracy->Height(), small ? c.accuracySmall : c.accuracyWide) << c.what;
@@ -157,11 +157,11 @@ TEST_P(ChartLayoutTest, EachBarShowsItsKey) {
   TGVmainForm &f = OpenDrill(l.screenWidth);
   // Distinct averages under the maximum: key k of the letters k tenths, of the rest k - 29.
   for (int k = 1; k <= 68; ++k) Gv.KeyStats[k].AvgTicks = k <= 29 ? k : k - 29;
-  See(f, f.Charts->RadioButton1);
+  See(f, f.NeedCharts().RadioButton1);
   auto height = [&](int tenths) { return l.screenWidth < 650 ? Round(Real(tenths) * Real(12) / Real(5)) : 3 * tenths; };
-  for (int i = 0; i < 29; ++i) EXPECT_EQ(f.Charts->LetterSpeed.Bars[std::size_t(i)]->Height(), height(i + 1)) << i;
+  for (int i = 0; i < 29; ++i) EXPECT_EQ(f.NeedCharts().LetterSpeed.Bars[std::size_t(i)]->Height(), height(i + 1)) << i;
   for (std::size_t i = 0; i < kSymbolBarKeys.size(); ++i)
-    EXPECT_EQ(f.Charts->SymbolSpeed.Bars[i]->Height(), height(kSymbolBarKeys[i] - 29)) << i;
+    EXPECT_EQ(f.NeedCharts().SymbolSpeed.Bars[i]->Height(), height(kSymbolBarKeys[i] - 29)) << i;
 }
 
 // Figures from a damaged progress file never give a negative or an overflowing bar.
@@ -196,23 +196,23 @@ TEST_P(ChartLayoutTest, DamagedProgressFiguresAreClamped) {
   ASSERT_EQ(Gv.UserName, "Alice");
   ASSERT_LT(Gv.LastKeySpeed.AvgTenths[1], Real());  // the damage was read
   ShowDrill(f);
-  See(f, f.Charts->RadioButton1);
-  f.Charts->LastSessionButton->Click();
-  See(f, f.Charts->RadioButton3);
-  f.Charts->Button1->Click();
+  See(f, f.NeedCharts().RadioButton1);
+  f.NeedCharts().LastSessionButton->Click();
+  See(f, f.NeedCharts().RadioButton3);
+  f.NeedCharts().Button1->Click();
   EXPECT_TRUE(dialogs_.empty()) << dialogs_.front().text;
   const bool small = l.screenWidth < 650;
   for (std::size_t i = 0; i < std::size(damage); ++i) {
     const Damage &d = damage[i];
-    const std::pair<const TShape *, int> bars[] = {{f.Charts->LetterSpeed.Bars[i], small ? d.speedSmall : d.speedWide},
-                                                   {f.Charts->LetterAccuracy.Bars[i], small ? d.accuracySmall : d.accuracyWide}};
+    const std::pair<const TShape *, int> bars[] = {{f.NeedCharts().LetterSpeed.Bars[i], small ? d.speedSmall : d.speedWide},
+                                                   {f.NeedCharts().LetterAccuracy.Bars[i], small ? d.accuracySmall : d.accuracyWide}};
     for (auto [bar, height] : bars) {
       const int want = height == F ? l.maxHeight : height;
       EXPECT_EQ(bar->Height(), want) << bar->Name();
       EXPECT_EQ(bar->Top(), l.baseLine - want) << bar->Name();
     }
   }
-  EXPECT_EQ(f.Charts->UsersNameLabel3->Caption(), "Alice");
+  EXPECT_EQ(f.NeedCharts().UsersNameLabel3->Caption(), "Alice");
 }
 
 // One second of average time reaches the first grid line, four seconds the fourth, and the
@@ -221,7 +221,7 @@ TEST_P(ChartLayoutTest, SpeedBarsAgreeWithTheGridAndItsMarks) {
   const Layout &l = GetParam();
   TGVmainForm &f = OpenDrill(l.screenWidth);
   for (int s = 1; s <= 4; ++s) Gv.KeyStats[s].AvgTicks = 10 * s;
-  See(f, f.Charts->RadioButton1);
+  See(f, f.NeedCharts().RadioButton1);
   const int step = l.maxHeight / 5;
   for (int s = 1; s <= 4; ++s) {
     const TControl *grid = f.Panel3->FindControl("Panel3Grid" + std::to_string(s));
@@ -229,7 +229,7 @@ TEST_P(ChartLayoutTest, SpeedBarsAgreeWithTheGridAndItsMarks) {
     ASSERT_TRUE(grid && mark);
     EXPECT_EQ(grid->Top(), l.baseLine - step * s);
     EXPECT_EQ(grid->Height(), 1);
-    EXPECT_EQ(f.Charts->LetterSpeed.Bars[std::size_t(s - 1)]->Top(), grid->Top()) << s << " seconds";
+    EXPECT_EQ(f.NeedCharts().LetterSpeed.Bars[std::size_t(s - 1)]->Top(), grid->Top()) << s << " seconds";
     EXPECT_EQ(mark->Caption(), std::to_string(s));
     EXPECT_NEAR(mark->Top() + mark->Height() / 2.0, grid->Top(), 1.0);
   }
@@ -237,7 +237,7 @@ TEST_P(ChartLayoutTest, SpeedBarsAgreeWithTheGridAndItsMarks) {
   const TControl *top = f.Panel3->FindControl("Panel3Grid5");
   ASSERT_TRUE(top);
   EXPECT_EQ(top->Top(), l.baseLine - l.maxHeight);
-  EXPECT_EQ(f.Charts->LetterSpeed.KeyCaption->Top(), l.baseLine);
+  EXPECT_EQ(f.NeedCharts().LetterSpeed.KeyCaption->Top(), l.baseLine);
 }
 
 // What the screen shows: the bar in its colour on the white plot, from the base line up.
@@ -255,8 +255,8 @@ TEST_P(ChartLayoutTest, TheDrawnChartShowsTheBarsOnTheBaseLine) {
     TColor colour;
   };
   const int step = l.maxHeight / 5;
-  const Drawn drawn[] = {{f.Charts->RadioButton1, f.Panel3, &f.Charts->LetterSpeed, 2 * step, 0x00FF8000},
-                         {f.Charts->RadioButton4, f.Panel15, &f.Charts->SymbolAccuracy, l.maxHeight / 2, 0x00408000}};
+  const Drawn drawn[] = {{f.NeedCharts().RadioButton1, f.Panel3, &f.NeedCharts().LetterSpeed, 2 * step, 0x00FF8000},
+                         {f.NeedCharts().RadioButton4, f.Panel15, &f.NeedCharts().SymbolAccuracy, l.maxHeight / 2, 0x00408000}};
   for (const Drawn &d : drawn) {
     See(f, d.choice);
     QCoreApplication::processEvents();
@@ -282,7 +282,7 @@ TEST_F(ChartTest, TheBarsStandInTheirGroups) {
     std::size_t first, count;
     int left, width, pitch;
   };
-  const ChartControls &c = *f.Charts;
+  const ChartControls &c = f.NeedCharts();
   const Group groups[] = {
       {&c.LetterSpeed, 0, 10, 79, 16, 20},    {&c.LetterSpeed, 10, 10, 299, 16, 20},  {&c.LetterSpeed, 20, 9, 529, 16, 20},
       {&c.SymbolSpeed, 0, 10, 78, 14, 16},    {&c.SymbolSpeed, 10, 8, 245, 14, 16},   {&c.SymbolSpeed, 18, 21, 381, 14, 16},
@@ -304,12 +304,12 @@ TEST_F(ChartTest, TheBarsStandInTheirGroups) {
     EXPECT_FALSE(v->Panel->Enabled());
     EXPECT_EQ(v->Bars.size(), v == &c.LetterSpeed || v == &c.LetterAccuracy ? 29u : 39u);
   }
-  EXPECT_EQ(f.Charts->LetterSpeed.Bars[0]->Brush().Color, TColor(0x00FF8000));
-  EXPECT_EQ(f.Charts->SymbolAccuracy.Bars[0]->Brush().Color, TColor(0x00408000));
+  EXPECT_EQ(f.NeedCharts().LetterSpeed.Bars[0]->Brush().Color, TColor(0x00FF8000));
+  EXPECT_EQ(f.NeedCharts().SymbolAccuracy.Bars[0]->Brush().Color, TColor(0x00408000));
   EXPECT_EQ(f.Panel4->BoundsRect(), QRect(324, 274, 359, 239));
   EXPECT_FALSE(f.Panel4->Visible());
   EXPECT_FALSE(f.Panel4->Enabled());
-  EXPECT_TRUE(f.Charts->RadioButton1->Checked());
+  EXPECT_TRUE(f.NeedCharts().RadioButton1->Checked());
 }
 
 TEST_F(ChartTest, TheSmallLayoutIsTheWideOneAtEightyPercent) {
@@ -317,7 +317,7 @@ TEST_F(ChartTest, TheSmallLayoutIsTheWideOneAtEightyPercent) {
   ASSERT_TRUE(Gv.Small640Layout);
   EXPECT_EQ(f.Panel4->BoundsRect(), QRect(259, 219, 287, 191));
   EXPECT_EQ(f.Panel3->BoundsRect(), QRect(0, 0, 634, 191));
-  const TShape *first = f.Charts->LetterSpeed.Bars[0], *last = f.Charts->SymbolSpeed.Bars[38];
+  const TShape *first = f.NeedCharts().LetterSpeed.Bars[0], *last = f.NeedCharts().SymbolSpeed.Bars[38];
   EXPECT_EQ(first->Left(), MulDiv(79, 80, 100));
   EXPECT_EQ(first->Left() + first->Width(), MulDiv(79 + 16, 80, 100));
   EXPECT_EQ(last->Left(), MulDiv(381 + 16 * 20, 80, 100));
@@ -326,7 +326,7 @@ TEST_F(ChartTest, TheSmallLayoutIsTheWideOneAtEightyPercent) {
 
 TEST_F(ChartTest, TitlesCaptionsAndButtons) {
   TGVmainForm &f = OpenDrill(1024);
-  const ChartControls &c = *f.Charts;
+  const ChartControls &c = f.NeedCharts();
   struct Chart {
     const ChartView *view;
     TPanel *panel;
@@ -400,10 +400,10 @@ TEST_F(ChartTest, TheChooserSavesAndCancelRestoresTheStatusBar) {
   EXPECT_EQ(f.RedBarLabel1->Caption(), "");
   EXPECT_EQ(f.RedBarLabel3->Caption(), "");
   EXPECT_EQ(f.RedbarLabel2->Caption(), "Select Chart to view");
-  EXPECT_TRUE(f.Charts->SeeChartButton->Focused());
+  EXPECT_TRUE(f.NeedCharts().SeeChartButton->Focused());
 
-  f.Charts->RadioButton3->SetChecked(true);
-  f.Charts->CancelCharts->Click();
+  f.NeedCharts().RadioButton3->SetChecked(true);
+  f.NeedCharts().CancelCharts->Click();
   EXPECT_FALSE(Gv.ChartShowing);
   EXPECT_FALSE(f.Panel4->Visible());
   EXPECT_FALSE(f.Panel4->Enabled());
@@ -414,14 +414,14 @@ TEST_F(ChartTest, TheChooserSavesAndCancelRestoresTheStatusBar) {
   EXPECT_TRUE(f.Panel1->Focused());
   // The choice is kept for the next opening.
   f.ViewChartButton->Click();
-  EXPECT_TRUE(f.Charts->RadioButton3->Checked());
-  EXPECT_FALSE(f.Charts->RadioButton1->Checked());
+  EXPECT_TRUE(f.NeedCharts().RadioButton3->Checked());
+  EXPECT_FALSE(f.NeedCharts().RadioButton1->Checked());
 }
 
 TEST_F(ChartTest, EachChartOpensAloneAndItsExitRestoresTheDrill) {
   TGVmainForm &f = OpenDrill(1024);
   Gv.UserName = "Bea&Co";
-  ChartControls &c = *f.Charts;
+  ChartControls &c = f.NeedCharts();
   struct Chart {
     TRadioButton *choice;
     TPanel *panel;
@@ -462,7 +462,7 @@ TEST_F(ChartTest, EachChartOpensAloneAndItsExitRestoresTheDrill) {
 
 TEST_F(ChartTest, ThisAndLastSessionSwitchTheSource) {
   TGVmainForm &f = OpenDrill(1024);
-  ChartControls &c = *f.Charts;
+  ChartControls &c = f.NeedCharts();
   Gv.KeyStats[1] = TKeyStats{2, 1, 24, 12, Real(0.5)};         // a
   Gv.KeyStats[30] = TKeyStats{4, 1, 80, 20, Real(0.25)};       // 1
   Gv.LastKeySpeed.AvgTenths[1] = Real(20);
@@ -524,7 +524,7 @@ TEST_F(ChartTest, ThisAndLastSessionSwitchTheSource) {
 
 TEST_F(ChartTest, TheSmallLayoutDrawsTheSymbolLegends) {
   TGVmainForm &f = OpenDrill(640);
-  ChartControls &c = *f.Charts;
+  ChartControls &c = f.NeedCharts();
   const std::string keys = "1234567890!():'\"?-`~@#$%^&*_=+[]{}<>/\\|";
   struct Legend {
     TRadioButton *choice;
@@ -563,7 +563,7 @@ TEST_F(ChartTest, TheSmallLayoutDrawsTheSymbolLegends) {
 
 TEST_F(ChartTest, TheWideLayoutKeepsTheCaptionLines) {
   TGVmainForm &f = OpenDrill(1024);
-  ChartControls &c = *f.Charts;
+  ChartControls &c = f.NeedCharts();
   See(f, c.RadioButton2);
   EXPECT_TRUE(c.Label125->Visible());
   EXPECT_FALSE(c.Image3->Visible());

@@ -1,6 +1,7 @@
 // Screen classes and the layout rules (with FormCreate and FormShow).
 #include <QImage>
 
+#include "main/Charts.h"
 #include "support/MainWindowHarness.h"
 
 namespace {
@@ -146,6 +147,13 @@ TEST_F(MainWindowTest, The640LayoutAppliesTheBindingCorrections) {
   EXPECT_EQ(f.Button5->Font().Height(), 10);
   EXPECT_EQ(f.ColourButton("RadioButton11")->Font().Height(), 10);
   EXPECT_EQ(f.Label98->Font().Height(), 10);
+  // So are the charts: the chooser's buttons and a chart's first bar on the scaled base line.
+  ChartControls &charts = f.NeedCharts();
+  EXPECT_EQ(charts.SeeChartButton->BoundsRect(), QRect(35, 147, 96, 29));
+  EXPECT_EQ(charts.SeeChartButton->Font().Height(), 12);
+  EXPECT_EQ(charts.LetterSpeed.Bars[0]->Left(), 63);
+  EXPECT_EQ(charts.LetterSpeed.Bars[0]->Top(), 152);
+  EXPECT_EQ(charts.LetterSpeed.KeyCaption->Top(), 152);
   // ComboBox1: scaled 104..130 -> 83..104 (21), + 1.
   EXPECT_EQ(f.ComboBox1->Height(), 22);
   for (TControl *c : std::initializer_list<TControl *>{f.Label49, f.label14, f.label84, f.label88, f.label90,
