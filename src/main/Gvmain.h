@@ -274,6 +274,7 @@ public:
   TLabel *Label98 = nullptr;  // the caption of the "Comments Window Color" group
   TBitBtn *BitBtn2 = nullptr;
   TButton *Button5 = nullptr;
+  void PrepareColourPanel();
   void NeedColourPanel();
   TPanel *Panel21, *Panel33;
   TLabel *Label185, *Label186, *Label187, *Label188, *Label189, *Label190;

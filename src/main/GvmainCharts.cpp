@@ -278,14 +278,7 @@ void TGVmainForm::PrepareCharts() {
 
 ChartControls &TGVmainForm::NeedCharts() {
   ChartControls &c = *charts_;
-  if (c.SeeChartButton) return c;
-  std::vector<std::pair<TPanel *, std::size_t>> made;
-  for (TPanel *p : {Panel4, Panel3, Panel14, Panel5, Panel15}) made.emplace_back(p, p->Controls().size());
-  BuildCharts();
-  for (auto [panel, before] : made) {
-    const std::vector<TControl *> added(panel->Controls().begin() + std::ptrdiff_t(before), panel->Controls().end());
-    for (TControl *control : added) ScaleAsFormWas(control);
-  }
+  if (!c.SeeChartButton) MakeScaled({Panel4, Panel3, Panel14, Panel5, Panel15}, [this] { BuildCharts(); });
   return c;
 }
 

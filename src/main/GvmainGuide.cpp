@@ -74,12 +74,11 @@ void TGVmainForm::HideKeysButtonClick() {
 
 // ---- The colour panel ---------------------------------------------------------------------------
 
+void TGVmainForm::PrepareColourPanel() { Panel7->SetFont(PanelFont()); }
+
 void TGVmainForm::NeedColourPanel() {
   if (BitBtn2) return;
-  const std::size_t made = Panel7->Controls().size();
-  BuildColourPanel();
-  const std::vector<TControl *> added(Panel7->Controls().begin() + std::ptrdiff_t(made), Panel7->Controls().end());
-  for (TControl *c : added) ScaleAsFormWas(c);
+  MakeScaled({Panel7}, [this] { BuildColourPanel(); });
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   Button5->OnClick = [this] { Button5Click(); };
   for (TRadioButton *r : colourButtons_) r->OnEnter = [this, name = r->Name()] { ColourButtonEnter(name); };

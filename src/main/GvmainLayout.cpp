@@ -301,7 +301,7 @@ void TGVmainForm::BuildLayout() {
   Panel7 = Panel(this, "Panel7", 103, 268, 587, 286, clSilver);
   Panel30 = Panel(Panel7, "Panel30", 2, 2, 583, 28, clNavy, "Choose Colors");
   Panel30->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
-  Panel7->SetFont(FontOf("MS Sans Serif", 13, fsBold));
+  PrepareColourPanel();
   Panel7->SetVisible(false);
 
   Panel21 = Panel(this, "Panel21", 103, 268, 587, 286, clSilver);

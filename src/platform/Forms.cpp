@@ -440,8 +440,16 @@ void TForm::ScaleBy(int m, int d) {
   scales_.emplace_back(m, d);
   TWinControl::ScaleBy(m, d);
 }
-void TForm::ScaleAsFormWas(TControl *c) const {
-  for (auto [m, d] : scales_) c->ChangeScale(m, d);
+void TForm::MakeScaled(std::initializer_list<TWinControl *> containers, const std::function<void()> &build) {
+  std::vector<std::size_t> before;
+  for (TWinControl *c : containers) before.push_back(c->Controls().size());
+  build();
+  auto count = before.begin();
+  for (TWinControl *c : containers) {
+    const std::vector<TControl *> made(c->Controls().begin() + std::ptrdiff_t(*count++), c->Controls().end());
+    for (TControl *m : made)
+      for (auto [mul, div] : scales_) m->ChangeScale(mul, div);
+  }
 }
 
 // ---------------------------------------------------------------- TApplication

@@ -103,9 +103,10 @@ public:
   void ClientResized();
   void WindowMoved(QPoint at);
   void ScaleBy(int m, int d);
-  // A control made after the form was scaled (the contents of a panel made when first needed)
-  // takes the same scaling. Its font must be its own, not one taken from a parent already scaled.
-  void ScaleAsFormWas(TControl *c) const;
+  // Runs build, which makes controls in these containers after the form was perhaps scaled (a
+  // panel's contents made when first needed), and scales what it made as the form was. Each
+  // control must set its own font, not take one from a parent already scaled.
+  void MakeScaled(std::initializer_list<TWinControl *> containers, const std::function<void()> &build);
 
 protected:
   void PaintBackground(QPainter &p) override;

@@ -69,17 +69,22 @@ TEST_F(ControlsTest, ScaleByKeepsNeighbouringEdgesTogether) {
 
   // Controls made later under the scaled panel, with their own font, come out as the ones made
   // before the scaling: a panel inside with a label, and a button.
-  auto *inner = new TPanel(p, "Inner");
-  inner->SetBounds(11, 13, 201, 57);
-  inner->SetFontHeight(17);
-  auto *late = new TLabel(inner, "Late");
-  late->SetAutoSize(false);
-  late->SetBounds(5, 5, 41, 21);
-  late->SetFontHeight(20);
-  auto *button = new TButton(p, "Late2");
-  button->SetBounds(2, 273 - 268, 99, 37);
-  button->SetFontHeight(13);
-  for (TControl *c : std::initializer_list<TControl *>{inner, button}) f->ScaleAsFormWas(c);
+  TPanel *inner = nullptr;
+  TLabel *late = nullptr;
+  TButton *button = nullptr;
+  f->MakeScaled({p}, [&] {
+    inner = new TPanel(p, "Inner");
+    inner->SetBounds(11, 13, 201, 57);
+    inner->SetFontHeight(17);
+    late = new TLabel(inner, "Late");
+    late->SetAutoSize(false);
+    late->SetBounds(5, 5, 41, 21);
+    late->SetFontHeight(20);
+    button = new TButton(p, "Late2");
+    button->SetBounds(2, 273 - 268, 99, 37);
+    button->SetFontHeight(13);
+  });
+  EXPECT_EQ(l->BoundsRect(), QRect(4, 4, 33, 17)) << "what was there before is left as it was";
   EXPECT_EQ(inner->BoundsRect(), QRect(9, 10, 161, 46));
   EXPECT_EQ(inner->Font().Height(), 14);
   EXPECT_EQ(late->BoundsRect(), l->BoundsRect());
