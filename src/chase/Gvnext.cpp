@@ -33,6 +33,7 @@ void TGVform::BindHandlers() {
   OnResize = [this] { FormResize(); };
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Gv.TypingActive; };
   OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   const std::pair<TButton *, void (TGVform::*)()> clicks[] = {

@@ -38,6 +38,7 @@ void TGVmainForm::BindHandlers() {
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Gv.TypingActive && !Gv.ColorsPanelOpen && !Gv.ChartShowing; };
   OnKeyUp = [this](int &key, unsigned shift) { FormKeyUp(key, shift); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   OnResize = [this] { FormResize(); };

@@ -352,10 +352,8 @@ void TForm::Release() {
   released_ = true;
   for (auto &t : timers_) t->SetEnabled(false);
   // A form deleted directly before then is not deleted again.
-  std::weak_ptr<char> alive = life_;
-  QTimer::singleShot(0, &Application, [this, alive] {
-    if (!alive.expired()) delete this;
-  });
+  Application.released_.emplace_back(this, life_);
+  Application.scheduleFree();
 }
 
 TTimer *TForm::NewTimer(unsigned intervalMs, bool enabled, std::function<void()> onTimer) {
@@ -453,6 +451,12 @@ void TForm::MakeScaled(std::initializer_list<TWinControl *> containers, const st
 }
 
 // ---------------------------------------------------------------- TApplication
+
+TForm *FormOfWindow(QWidget *window) {
+  if (!window) return nullptr;
+  QVariant v = window->property("gvControl");
+  return v.isValid() ? dynamic_cast<TForm *>(reinterpret_cast<TWinControl *>(v.value<quintptr>())) : nullptr;
+}
 
 TWinControl *ControlOfWidget(QWidget *w) {
   for (; w; w = w->parentWidget()) {
@@ -583,11 +587,35 @@ void TApplication::ResetRun() {
   loopBase_ = 0;
 }
 
-NestedLoop::NestedLoop() : savedBase(Application.loopBase_) { Application.loopBase_ = Application.dispatchDepth_; }
-NestedLoop::~NestedLoop() { Application.loopBase_ = savedBase; }
+NestedLoop::NestedLoop() : savedBase(Application.loopBase_) {
+  Application.loopBase_ = Application.dispatchDepth_;
+  ++Application.nestedLoops_;
+}
+NestedLoop::~NestedLoop() {
+  Application.loopBase_ = savedBase;
+  if (--Application.nestedLoops_ == 0 && !Application.released_.empty()) Application.scheduleFree();
+}
 void NestedLoop::Leave() {
   Application.loopBase_ = savedBase;
   if (Application.halted_) throw EHalt{Application.exitCode_};
+}
+
+void TApplication::scheduleFree() {
+  if (freePosted_) return;
+  freePosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    freePosted_ = false;
+    freeReleased();
+  });
+}
+
+void TApplication::freeReleased() {
+  // The last nested loop to end schedules this again.
+  if (nestedLoops_ > 0) return;
+  auto due = std::move(released_);
+  released_.clear();
+  for (auto &[form, alive] : due)
+    if (!alive.expired()) delete form;
 }
 
 void TApplication::Terminate(int code) {
@@ -650,8 +678,7 @@ void TApplication::SyncFocus() {
 }
 
 TForm *TApplication::ActiveForm() const {
-  if (QWidget *w = QApplication::activeWindow(); w && w->property("gvControl").isValid())
-    if (auto *f = dynamic_cast<TForm *>(ControlOfWidget(w)); f && !f->Released()) return f;
+  if (TForm *f = FormOfWindow(QApplication::activeWindow()); f && !f->Released()) return f;
   // No window of ours is active (a dialog is, or the desktop): the last form shown.
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
     if ((*it)->Window()->isVisible() && !(*it)->Released()) return *it;
@@ -696,6 +723,16 @@ int TApplication::MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgB
   }
 }
 
+bool TApplication::spentKey(QKeyEvent *e) {
+  auto it = std::find(spentKeys_.begin(), spentKeys_.end(), e->key());
+  if (it == spentKeys_.end()) return false;
+  if (e->isAutoRepeat()) return true;  // still held since the dialog took it
+  spentKeys_.erase(it);
+  // Its release after the dialog closed is spent; a new press (its release was never seen)
+  // is the form's.
+  return e->type() == QEvent::KeyRelease;
+}
+
 bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
   if (!form->Enabled()) return true;
   int vk = VirtualKeyOf(e);
@@ -710,10 +747,16 @@ bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
     }
     return false;
   }
+  const bool typedTab = vk == VK_TAB && form->TypingUnderWay && form->TypingUnderWay();
   if (form->KeyPreview && form->OnKeyDown && vk) {
     int key = vk;
     Dispatch([&] { form->OnKeyDown(key, shift); });
     if (key == 0) return true;
+  }
+  if (typedTab) {
+    char key = 9;
+    if (form->KeyPreview && form->OnKeyPress) Dispatch([&] { form->OnKeyPress(key); });
+    return true;
   }
   // Dialog keys: Enter clicks the focused or the default button, Escape the cancel button.
   if (vk == VK_RETURN && !(shift & 6)) {
@@ -774,12 +817,24 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event) {
     // Each key once: at its first receiver (the focus widget, or the window without one).
     QWidget *fw = QApplication::focusWidget();
     if (fw ? w != fw : !w->isWindow()) break;
-    TWinControl *c = ControlOfWidget(w->window());
-    auto *form = dynamic_cast<TForm *>(c);
-    if (!form || form->Released()) break;
-    bool eaten = keyEvent(form, watched, static_cast<QKeyEvent *>(event));
+    auto *key = static_cast<QKeyEvent *>(event);
     Scheduler::Instance().WakeIdle();
-    return eaten;
+    // A key belongs to the window it is typed in: a dialog's parent form never sees it.
+    TForm *form = FormOfWindow(w->window());
+    if (!form) {
+      if (event->type() == QEvent::KeyPress) {
+        if (std::find(spentKeys_.begin(), spentKeys_.end(), key->key()) == spentKeys_.end())
+          spentKeys_.push_back(key->key());
+      } else if (!key->isAutoRepeat()) {
+        std::erase(spentKeys_, key->key());
+      }
+      break;
+    }
+    if (spentKey(key)) return true;
+    // A form under a modal window (a dialog, a message box, a modal form) takes no keys.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != form->Window()) return true;
+    if (form->Released()) break;
+    return keyEvent(form, watched, key);
   }
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonRelease:
@@ -792,7 +847,7 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event) {
       // A disabled form takes no input: its window and everything in it (menus included).
       QWidget *top = w->window();
       if (qobject_cast<QMenu *>(top) && top->parentWidget()) top = top->parentWidget()->window();
-      auto *form = top->property("gvControl").isValid() ? dynamic_cast<TForm *>(ControlOfWidget(top)) : nullptr;
+      TForm *form = FormOfWindow(top);
       if (form && !form->Enabled()) return true;
     }
     Scheduler::Instance().WakeIdle();

@@ -96,6 +96,9 @@ public:
   std::function<void(int &key, unsigned shift)> OnKeyUp;
   std::function<void(TCloseAction &action)> OnClose;
   std::function<void(bool &canClose)> OnCloseQuery;
+  // While it answers true a typing run is under way: Tab is a typed key like any other (the key
+  // handlers get VK_TAB and #9), it moves no focus and presses nothing.
+  std::function<bool()> TypingUnderWay;
 
   // Used by the window and the application.
   void WindowCloseRequested();
@@ -205,6 +208,16 @@ public:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // Frees the released forms, unless a nested loop runs: its dialog may be a child of one.
+  void freeReleased();
+  void scheduleFree();
+  std::vector<std::pair<TForm *, std::weak_ptr<char>>> released_;
+  bool freePosted_ = false;
+  int nestedLoops_ = 0;
+  // Keys pressed in a window that is not a form (a dialog, a message box, a menu): until they
+  // are let go, their repeats and their release belong to that window, not to the form behind.
+  std::vector<int> spentKeys_;
+  bool spentKey(QKeyEvent *e);
   void focusChanged(QWidget *old, QWidget *now);
   void runAfterFirstPaint();
   std::vector<std::function<void()>> afterFirstPaint_;
@@ -247,3 +260,5 @@ struct NestedLoop {
 
 // Where a focused widget belongs.
 TWinControl *ControlOfWidget(QWidget *w);
+// The form whose own top-level window this is; none for a dialog, a message box or a menu.
+TForm *FormOfWindow(QWidget *window);

@@ -92,6 +92,7 @@ TAdform1::TAdform1() : TForm("Adform1") {
   OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Adv.AdvRunning; };
 }
 
 TAdform1::~TAdform1() {

@@ -278,6 +278,7 @@ void TLessonForm1::BindHandlers() {
   OnPaint = [this] { FormPaint(); };
   OnResize = [this] { FormResize(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Lessons.LessonExerciseRunning; };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   for (int n = 1; n <= 9; ++n) {
     OutlineButtons[std::size_t(n - 1)]->OnClick = [this, n] { OutlineButtonClick(n); };

@@ -166,6 +166,7 @@ void TTestsForm::BindHandlers() {
   };
   OnResize = [this] { FormResize(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Gv.TypingActive; };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   Button1->OnClick = [this] { Button1Click(); };
   bitbtn1->OnClick = [this] { BitBtn1Click(); };

@@ -37,6 +37,7 @@ void TWordSweep::BindHandlers() {
   OnActivate = [this] { FormActivate(); };
   OnPaint = [this] { FormPaint(); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
+  TypingUnderWay = [] { return Wsw.SetRunning; };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   Timer1->OnTimer = [this] { Timer1Timer(); };
   Timer2->OnTimer = [this] { Timer2Timer(); };
