@@ -202,7 +202,7 @@ void Tnumbpadform::BindHandlers() {
   OnCreate = [this] { FormCreate(); };
   OnClose = [this](TCloseAction &action) { FormClose(action); };
   OnKeyPress = [this](char &key) { FormKeyPress(key); };
-  TypingUnderWay = [] { return Keypad.KeypadSetRunning; };
+  TypingUnderWay = [] { return Keypad.KeypadSetRunning || Keypad.KeypadWaitingEnter; };
   // The window comes up with the focus parked on a panel, so Space and Enter reach the key
   // handler and press no button.
   OnActivate = [this] {
