@@ -204,6 +204,8 @@ private:
   void BuildLayout();
   void BindHandlers();
   void FitTo640x480();
+  void DrawEmblems();
+  void FitLowerPanels();
   void SetHourglass(TCursor cursor);
   void ApplyLetterBackground();
   void CheckColourButtons();
