@@ -169,6 +169,7 @@ void TGVform::FormShow() {
 void TGVform::FitTo640x480() {
   ScaleBy(80, 100);
   SetBounds(Left(), Top(), 640, 480);
+  DrawEmblems();
   Image1->SetBounds(Image1->Left() + 2, Image1->Top(), 462, 220);
   LoadKeyboardPicture(SmallLetteredPicture);
   TFont memoFont = Memo1->Font();
@@ -184,15 +185,55 @@ void TGVform::FitTo640x480() {
   Memo1->SetWidth(Bevel4->Width() - 1);
   Label17->SetFontSize(9);
   Label8->SetFontSize(9);
-  Bevel2->SetBounds(Shape2->Left() - 1, Bevel2->Top(), Shape2->Width() + 2, Bevel2->Height());
-  Panel3->SetBounds(Panel3->Left() - 2, Panel3->Top() - 4, Panel3->Width(), Panel3->Height());
-  Panel7->SetBounds(Panel7->Left() - 2, Panel7->Top() - 3, Panel7->Width(), Panel7->Height());
   const auto left = LeftButtons(), right = RightButtons();
   for (int k = 0; k < 7; ++k) {
     TButton *r = right[std::size_t(k)], *l = left[std::size_t(k)];
     r->SetBounds(r->Left(), r->Top() - (k + 1), r->Width() + 4, r->Height());
     l->SetBounds(l->Left(), l->Top() - (k + 1), l->Width() + 1, l->Height());
   }
+  FitLowerPanels();
+  Bevel2->SetBounds(Shape2->Left() - 1, Bevel2->Top(), Shape2->Width() + 2, Bevel2->Height());
+}
+
+// The window is shorter than 80 % of the stored one: the side panels end at its bottom, and the
+// statistics and colour panels fill the space between them, from their tops down, so that no
+// panel runs out of the window or cuts a neighbour's frame, strip or button edge. The speed
+// panel above ends where they begin. What the two panels hold moves in by as much as they shrink.
+void TGVform::FitLowerPanels() {
+  const int top = Panel1->Top(), bottom = ClientHeight();
+  for (TPanel *p : {Panel1, Panel2}) p->SetHeight(bottom - p->Top());
+  const int left = Panel1->Left() + Panel1->Width();
+  const int dw = Panel3->Width() - (Panel2->Left() - left), dh = Panel3->Height() - (bottom - top);
+  for (TPanel *p : {Panel3, Panel7}) p->SetBounds(left, top, p->Width() - dw, p->Height() - dh);
+  Panel4->SetHeight(top);
+  auto narrower = [dw](TControl *c) { c->SetWidth(c->Width() - dw); };
+  auto shorter = [dh](TControl *c) { c->SetHeight(c->Height() - dh); };
+
+  // Statistics: the header and its right-hand label, the comment box, and the figures' frame
+  // with its seven rows spaced to fit it.
+  narrower(label6);
+  Label7->SetLeft(Label7->Left() - dw);
+  for (TControl *c : std::initializer_list<TControl *>{Label2, Shape2, Label3}) narrower(c);
+  for (TControl *c : std::initializer_list<TControl *>{Bevel89, Shape2, Label3}) shorter(c);
+  TPanel *const values[] = {label10, label11, label12, label13, label14, label15, label16};
+  const int rowHeight = label10->Height(), pitch = label11->Top() - label10->Top() - 1;
+  const int first = Bevel89->Top() + (Bevel89->Height() - (6 * pitch + rowHeight)) / 2;
+  for (std::size_t k = 0; k < 7; ++k) {
+    TPanel *value = values[k];
+    TLabel *caption = StatCaptions[k];
+    const int captionOffset = caption->Top() - value->Top();
+    value->SetTop(first + pitch * int(k));
+    caption->SetTop(value->Top() + captionOffset);
+  }
+
+  // Colours: the header and its title, the widest group with its buttons, and the groups and
+  // the buttons under them.
+  narrower(ColourHeader);
+  narrower(Label4);
+  narrower(GroupBox3);
+  for (TControl *r : GroupBox3->Controls()) narrower(r);
+  for (TControl *g : std::initializer_list<TControl *>{GroupBox1, GroupBox2, GroupBox3}) shorter(g);
+  for (TControl *b : std::initializer_list<TControl *>{OK, Button17}) b->SetTop(b->Top() - dh);
 }
 
 void TGVform::FormResize() {

@@ -20,6 +20,7 @@ struct ChaseState {
   ShortString<67> ChaseLine1, ChaseLine2;
   bool LinesLoaded = false;  // a pair was read since the window was created (Repeat may be enabled)
   bool RepeatLines = false;  // the next start reuses the pair
+  bool PairFromFile = false; // the open line file has given a pair (its end then repeats the last)
 
   // ---- The reveal (the chase cursor) ----------------------------------------------------------
   bool Revealing = false;
@@ -204,6 +205,8 @@ private:
   void BuildLayout();
   void BindHandlers();
   void FitTo640x480();
+  void DrawEmblems();
+  void FitLowerPanels();
   void SetHourglass(TCursor cursor);
   void ApplyLetterBackground();
   void CheckColourButtons();
@@ -212,7 +215,10 @@ inline TGVform *GVform = nullptr;
 
 // Procedures of the unit.
 void OpenDefaultLineFile();
-void ReadNextLinePair();
+// The next pair of the open file. A file that gives no pair at all (no lines, or only one)
+// leaves the pair as it was and is read from its start the next time.
+enum class PairRead { Pair, NoLines, OneLine };
+PairRead ReadNextLinePair();
 void UpdateClosestGap();
 void ComputeRunStats();
 // The idle handler the window installs; it has nothing to do once the window is gone.

@@ -66,12 +66,7 @@ void TGVform::BuildLayout() {
   Panel6 = Panel(this, "Panel6", 6, 4, 782, 50, clSilver, {}, bvNone);
   Image2 = Make<TImage>(Panel6, "Image2", 10, 5, 40, 40);
   Image3 = Make<TImage>(Panel6, "Image3", 732, 5, 40, 40);
-  {
-    TPicture emblem;
-    emblem.SetImage(EmblemPicture(40, 40));
-    Image2->AssignPicture(emblem);
-    Image3->AssignPicture(emblem);
-  }
+  DrawEmblems();
   const TFont title = FontOf("Times New Roman", 35, fsBold | fsItalic);
   Label1 = FixedLabel(Panel6, "Label1", 60, 4, 662, 42, "The Original Gorvane Typing Tutor", title, taCenter);
   Label1->SetTransparent(true);
@@ -146,8 +141,9 @@ void TGVform::BuildLayout() {
   Label3->SetWordWrap(true);
   Label3->SetTransparent(true);
 
-  // ---- Speed panel, over the title and the letter area ------------------------------------------
-  Panel4 = Panel(this, "Panel4", 0, 0, 794, 270, clSilver);
+  // ---- Speed panel, over the title, the letter area and the status bar --------------------------
+  // It reaches down to the panels below and no further, so it cuts none of their edges.
+  Panel4 = Panel(this, "Panel4", 0, 0, 794, 264, clSilver);
   Panel4->SetVisible(false);
   Panel4->SetEnabled(false);
   Bevel3 = FrameBevel(Panel4, "Bevel3");
@@ -161,6 +157,7 @@ void TGVform::BuildLayout() {
   Memo1->SetFont(FontOf("Arial", 14, fsBold));
   Memo1->SetReadOnly(true);
   Memo1->SetWordWrap(false);
+  Memo1->SetScrollBars(ssVertical);
   Memo1->SetLines(std::vector<std::string>(std::begin(SpeedInstructions), std::end(SpeedInstructions)));
   const TFont purple = FontOf("Arial", 14, fsBold, clPurple);
   Label20 = FixedLabel(Panel4, "Label20", 10, 168, 104, 18, "Faster Letters", purple);
@@ -189,9 +186,9 @@ void TGVform::BuildLayout() {
   Button13->SetFont(kButtonFont);
   Panel5 = Panel(Panel4, "Panel5", 390, 232, 394, 32, clSilver, {}, bvLowered);
   Panel5->SetVisible(false);
-  Label22 = FixedLabel(Panel5, "Label22", 6, 7, 190, 18, "Conversion completion gauge", heading);
+  Label22 = FixedLabel(Panel5, "Label22", 6, 7, 214, 18, "Conversion completion gauge", heading);
   Label22->SetTransparent(true);
-  BiGauge1 = Make<TGauge>(Panel5, "BiGauge1", 200, 6, 186, 20);
+  BiGauge1 = Make<TGauge>(Panel5, "BiGauge1", 224, 6, 162, 20);
   BiGauge1->SetMin(0);
   BiGauge1->SetMax(35);
   BiGauge1->SetBarColor(clRed);
@@ -251,6 +248,14 @@ void TGVform::BuildLayout() {
   Button17 = Make<TButton>(Panel7, "Button17", 290, 246, 130, 34);
   Button17->SetFont(kButtonFont);
   Button17->SetCaption("Default Colors");
+}
+
+// The title's emblems, drawn at the size of their images.
+void TGVform::DrawEmblems() {
+  TPicture emblem;
+  emblem.SetImage(EmblemPicture(Image2->Width(), Image2->Height()));
+  Image2->AssignPicture(emblem);
+  Image3->AssignPicture(emblem);
 }
 
 std::array<TButton *, 7> TGVform::LeftButtons() const {

@@ -40,6 +40,7 @@ bool OpenLineFile(const std::string &name) {
   if (file.Reset() != 0) return false;
   CloseLineFile();
   Chase.ChaseLineFile = std::move(file);
+  Chase.PairFromFile = false;
   return true;
 }
 
@@ -81,9 +82,23 @@ void OpenDefaultLineFile() {
                            mtError, mbOK);
 }
 
-void ReadNextLinePair() {
-  // Empty lines are passed over, so every pair has letters to type and every run can end.
-  if (ReadNonEmptyLine(Chase.ChaseLine1)) ReadNonEmptyLine(Chase.ChaseLine2);
+PairRead ReadNextLinePair() {
+  // Empty lines are passed over, so every pair has letters to type and every run can end. Once
+  // the file has given a pair, its end repeats the last one and an odd last line pairs with the
+  // second line before it.
+  ShortString<67> first, second;
+  const int found = !ReadNonEmptyLine(first) ? 0 : !ReadNonEmptyLine(second) ? 1 : 2;
+  if (found == 2) {
+    Chase.ChaseLine1 = first;
+    Chase.ChaseLine2 = second;
+    Chase.PairFromFile = true;
+  } else if (Chase.PairFromFile) {
+    if (found == 1) Chase.ChaseLine1 = first;
+  } else {
+    Chase.ChaseLineFile.Reset();
+    return found == 0 ? PairRead::NoLines : PairRead::OneLine;
+  }
+  return PairRead::Pair;
 }
 
 void TGVform::Button1Click() {
@@ -142,10 +157,12 @@ void TGVform::StartRun() {
                              mtError, mbOK);
       return;
     }
-    ReadNextLinePair();
-    if (Chase.ChaseLine2.Length() == 0) {
-      Application.MessageDlg("The file \"" + Chase.ChaseLineFile.Name() +
-                                 "\" has no lines to type. Click \"Choose File\" to pick another text.",
+    // Said at every Space: the pair of an earlier file is not the text this one asks for.
+    if (const PairRead read = ReadNextLinePair(); read != PairRead::Pair) {
+      Application.MessageDlg("The file \"" + Chase.ChaseLineFile.Name() + "\" has " +
+                                 (read == PairRead::NoLines ? "no lines to type"
+                                                            : "only one line to type, and a run takes two") +
+                                 ". Click \"Choose File\" to pick another text.",
                              mtError, mbOK);
       return;
     }

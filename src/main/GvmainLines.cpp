@@ -179,6 +179,9 @@ void TGVmainForm::LoadSelectedLine() {
     if (!ReadLine(Gv.CurrentLine)) break;  // a shorter file leaves its last line
   Label175->SetCaption(Gv.CurrentLine.str());
   Label176->SetCaption(std::string(1, kCursorMark));
+  // The misses under the line before belong to that line.
+  Label181->SetCaption("");
+  Label182->SetCaption("");
   Gv.LineFresh = true;
 }
 

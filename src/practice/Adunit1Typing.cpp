@@ -147,18 +147,19 @@ bool TAdform1::AdvReadNextLines() {
   Adv.AdvDrawX = std::int16_t(g.LineX);
   Adv.AdvDrawY = std::int16_t(g.LineY);
   // At the end of the file the group starts again from its first line; a file with nothing to
-  // type is said once and the reading stops.
+  // type is said once and the reading stops, leaving the lines in hand to Repeat.
+  ShortString<80> first;
   if (AdvTextFile.Eof()) AdvOpenTextFile();
-  if (!ReadLine(Adv.AdvLine[1])) {
+  if (!ReadLine(first)) {
     AdvOpenTextFile();
-    if (!ReadLine(Adv.AdvLine[1])) {
-      for (int k = 2; k <= 4; ++k) Adv.AdvLine[At(k)] = "";
+    if (!ReadLine(first)) {
       Application.MessageDlg("The file \"" + std::string(SectionFile()) +
                                  "\" has no lines to type. Choose another exercise from the Advanced menu.",
                              mtError, mbOK);
       return false;
     }
   }
+  Adv.AdvLine[1] = first;
   for (int k = 2; k <= 4; ++k) ReadLine(Adv.AdvLine[At(k)]);  // a short last group stays short
   AdvRedrawLines();
   return true;
@@ -200,6 +201,8 @@ void TAdform1::AdvShowStats() {
 // ---- The exercise's steps ------------------------------------------------------------------------
 
 void TAdform1::StartExercise() {
+  // Repeat is on once an exercise has ended; a start that finds nothing to type ends none.
+  const bool repeatOn = Button1->Enabled();
   // 1.
   Timer1->SetEnabled(false);
   Panel4->Hide();
@@ -230,6 +233,7 @@ void TAdform1::StartExercise() {
     // Nothing to type: the exercise ends before it begins.
     Adv.AdvRunning = false;
     AdvEnableSideButtons();
+    Button1->SetEnabled(repeatOn);
     Help1->SetEnabled(true);
     return;
   }

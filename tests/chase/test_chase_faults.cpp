@@ -106,6 +106,60 @@ TEST_F(ChaseFaults, EmptyLinesArePassedOverSoEveryRunCanEnd) {
   EXPECT_EQ(Chase.ChaseLine2.str(), "B");
 }
 
+// A file without a pair says so at every Space, also after other files gave pairs; the pair in
+// hand stays for Repeat, and the next file starts from its own first line.
+TEST_F(ChaseFaults, AFileWithoutAPairSaysSoEveryTime) {
+  const struct {
+    std::vector<std::string> lines;
+    const char *says;
+  } cases[] = {
+      {{}, "has no lines to type"},
+      {{"", "", ""}, "has no lines to type"},
+      {{"lonely"}, "has only one line to type, and a run takes two"},
+      {{"", "lonely", ""}, "has only one line to type, and a run takes two"},
+  };
+  Open({"one", "two", "three", "four"});
+  Press(' ');
+  Press(27);  // "one"/"two" read
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.lines.size());
+    WriteLines("short.gvt", c.lines);
+    ChooseFile(Path("short.gvt").toStdString());
+    for (int press = 0; press < 2; ++press) {
+      dialogs_.clear();
+      Press(' ');
+      ASSERT_EQ(dialogs_.size(), 1u);
+      EXPECT_EQ(dialogs_[0].text, "The file \"" + Path("short.gvt").toStdString() + "\" " + c.says +
+                                      ". Click \"Choose File\" to pick another text.");
+      EXPECT_EQ(dialogs_[0].type, mtError);
+      EXPECT_FALSE(Gv.TypingActive);
+      EXPECT_TRUE(GVform->Button16->Enabled());
+    }
+    EXPECT_EQ(Chase.ChaseLine1.str(), "one");
+    EXPECT_EQ(Chase.ChaseLine2.str(), "two");
+    GVform->Button1->Click();  // Repeat: the pair in hand
+    Press(' ');
+    EXPECT_TRUE(Gv.TypingActive);
+    EXPECT_EQ(Chase.ChaseLine1.str(), "one");
+    Press(27);
+  }
+  WriteLines("next.gvt", {"alpha", "beta", "gamma"});
+  ChooseFile(Path("next.gvt").toStdString());
+  dialogs_.clear();
+  Press(' ');
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(Chase.ChaseLine1.str(), "alpha");
+  EXPECT_EQ(Chase.ChaseLine2.str(), "beta");
+  Press(27);
+  Press(' ');  // an odd last line of a file that gave a pair runs with the line before it
+  EXPECT_EQ(Chase.ChaseLine1.str(), "gamma");
+  EXPECT_EQ(Chase.ChaseLine2.str(), "beta");
+  Press(27);
+  Press(' ');  // and its end repeats the last pair
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(Chase.ChaseLine1.str(), "gamma");
+}
+
 TEST_F(ChaseFaults, AFileWithNothingToTypeRefusesToStart) {
   Open({"", "", ""});
   Press(' ');
@@ -114,6 +168,7 @@ TEST_F(ChaseFaults, AFileWithNothingToTypeRefusesToStart) {
             "The file \"phrases.gvt\" has no lines to type. Click \"Choose File\" to pick another text.");
   EXPECT_FALSE(Gv.TypingActive);
   EXPECT_FALSE(Chase.LinesLoaded);
+  EXPECT_FALSE(GVform->Button1->Enabled());
 }
 
 TEST_F(ChaseFaults, AMissingKeyboardPictureIsReportedAndTheWindowGoesOn) {

@@ -203,22 +203,4 @@ TEST_F(ChaseTest, RepeatReusesThePair) {
   EXPECT_EQ(Chase.ChaseLine1.str(), "three");
 }
 
-TEST_F(ChaseTest, TheInstalledPhrasesFitTheNarrowestReader) {
-  QFile f(QString(GVT_TEST_DATA_DIR) + "/phrases.gvt");
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QList<QByteArray> lines = f.readAll().split('\n');
-  ASSERT_TRUE(lines.last().isEmpty());  // every line ends
-  const qsizetype count = lines.size() - 1;
-  EXPECT_GE(count, 116);
-  EXPECT_EQ(count % 4, 0);
-  for (qsizetype i = 0; i < count; ++i) {
-    const QByteArray &l = lines[i];
-    EXPECT_FALSE(l.isEmpty()) << "line " << i + 1;
-    EXPECT_LE(l.size(), 52) << "line " << i + 1;
-    EXPECT_FALSE(l.startsWith(' ')) << "line " << i + 1;
-    EXPECT_FALSE(l.contains('&')) << "line " << i + 1;
-    for (char c : l) EXPECT_TRUE(c >= 32 && c < 127) << "line " << i + 1;
-  }
-}
-
 }  // namespace

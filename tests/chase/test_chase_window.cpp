@@ -1,6 +1,12 @@
 // The chase window around the run: opening and leaving, the screen classes, the side buttons,
 // the display options, the colour panel, the catch's blinking and the row-2 gap rules.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
 #include "chase/ChaseHarness.h"
+#include "chase/SpeedMemo.h"
 #include "practice/Hlpunit.h"
 
 namespace {
@@ -383,3 +389,106 @@ TEST_F(ChaseWindow, NoGapIsMeasuredWithOneLetterLeftToReveal) {
 }
 
 }  // namespace
+
+namespace {
+// Every control that has a size, with its parent's client area; depth first.
+void ForEachPlaced(const TWinControl &parent, QRect client,
+                   const std::function<void(const TControl &, QRect)> &visit) {
+  for (const TControl *c : parent.Controls()) {
+    if (c->BoundsRect().isEmpty()) continue;
+    visit(*c, client);
+    if (const auto *w = dynamic_cast<const TWinControl *>(c)) ForEachPlaced(*w, QRect(0, 0, w->Width(), w->Height()), visit);
+  }
+}
+}  // namespace
+
+class ChaseLayout : public ChaseWindow, public ::testing::WithParamInterface<int> {};
+
+// Each control inside its parent, and each panel that opens over the window covers a neighbour
+// wholly or not at all: no frame, strip or button edge is cut.
+TEST_P(ChaseLayout, EverythingLiesInsideTheWindowAndThePanelsCoverNoEdge) {
+  Screen.Override(GetParam(), 96);
+  Open();
+  const QRect client(0, 0, GVform->ClientWidth(), GVform->ClientHeight());
+  ForEachPlaced(*GVform, client, [](const TControl &c, QRect area) {
+    EXPECT_TRUE(area.contains(c.BoundsRect())) << c.Name() << " " << c.BoundsRect().x() << "," << c.BoundsRect().y()
+                                               << " " << c.BoundsRect().width() << "x" << c.BoundsRect().height()
+                                               << " in " << area.width() << "x" << area.height();
+  });
+  // A picture shows whole in its image.
+  ForEachPlaced(*GVform, client, [](const TControl &c, QRect) {
+    auto *image = dynamic_cast<TImage *>(const_cast<TControl *>(&c));
+    if (!image || image->Stretch()) return;
+    EXPECT_LE(image->Picture().Width(), c.Width()) << c.Name();
+    EXPECT_LE(image->Picture().Height(), c.Height()) << c.Name();
+  });
+  // A caption on one line shows whole.
+  ForEachPlaced(*GVform, client, [](const TControl &c, QRect) {
+    const auto *label = dynamic_cast<const TLabel *>(&c);
+    if (c.Caption().empty() || (label && label->WordWrap())) return;
+    const int margin = label ? 0 : 4;  // buttons and panels draw their frames round the text
+    const int needed = QFontMetrics(c.Font().ToQFont()).horizontalAdvance(MnemonicText(c.Caption(), false));
+    EXPECT_LE(needed + margin, c.Width()) << c.Name() << " \"" << c.Caption() << "\"";
+  });
+  for (const TControl *panel : {static_cast<TControl *>(GVform->Panel3), static_cast<TControl *>(GVform->Panel4),
+                                static_cast<TControl *>(GVform->Panel7)}) {
+    const QRect over = panel->BoundsRect();
+    for (const TControl *c : GVform->Controls()) {
+      if (c == panel || c->BoundsRect().isEmpty()) continue;
+      const QRect r = c->BoundsRect();
+      EXPECT_TRUE(!over.intersects(r) || over.contains(r))
+          << panel->Name() << " cuts " << c->Name() << " " << r.x() << "," << r.y() << " " << r.width() << "x"
+          << r.height() << " by " << (over & r).width() << "x" << (over & r).height();
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Screens, ChaseLayout, ::testing::Values(1024, 800, 640));
+
+// The speed panel's instructions read to their last line: with the scroll bar, and with the keys
+// once a click has put the focus into them, also while the panel swallows characters after a
+// conversion. No line runs past the right edge.
+TEST_P(ChaseLayout, TheInstructionsReadToTheirEndByMouseAndByKeys) {
+  Screen.Override(GetParam(), 96);
+  Open();
+  GVform->Button12->Click();
+  QPlainTextEdit *memo = GVform->Memo1->Editor();
+  QScrollBar *bar = memo->verticalScrollBar();
+  ASSERT_EQ(GVform->Memo1->Lines().size(), std::size(SpeedInstructions));
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "a line is wider than the memo";
+  QTextCursor end(memo->document());
+  end.movePosition(QTextCursor::End);
+  auto lastLineShows = [&] { return memo->viewport()->rect().contains(memo->cursorRect(end)); };
+  ASSERT_FALSE(lastLineShows());
+
+  // The mouse: clicks below the slider page down to the end.
+  for (int k = 0; k < 20 && bar->value() < bar->maximum(); ++k)
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 20));
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_TRUE(lastLineShows());
+  bar->setValue(0);
+
+  // The keys: a click gives the memo the focus; Space pages down while the panel is open,
+  // the navigation keys scroll it whatever the window does with characters.
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  ASSERT_TRUE(GVform->Memo1->Focused());
+  QTest::keyClick(memo, Qt::Key_Space);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_FALSE(Gv.TypingActive);
+  QTest::keyClick(memo, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  GVform->ScrollBar1->SetPosition(1);  // the fastest setting: the conversion ends at once
+  GVform->Button14->Click();
+  IdleCalls(1);
+  ASSERT_FALSE(Chase.AdjustPanelOpen);
+  ASSERT_TRUE(Chase.KeysBlocked);
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::keyClick(memo, Qt::Key_Down);
+  EXPECT_GT(bar->value(), 0);
+  for (int k = 0; k < 10; ++k) QTest::keyClick(memo, Qt::Key_PageDown);
+  EXPECT_TRUE(lastLineShows());
+  QTest::keyClick(memo, Qt::Key_Home);
+  QTest::keyClick(memo, Qt::Key_End);
+  EXPECT_TRUE(lastLineShows());
+  EXPECT_FALSE(Gv.TypingActive);
+}

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,40 @@ TEST_F(LinesDrillTest, LineOrderOverTheTwoSetsAndTheWrap) {
   Press(' ');  // before the first character: the next line, the clock at 0
   EXPECT_EQ(f.Label175->Caption(), NumberedLine(66));
   EXPECT_EQ(Gv.ElapsedSeconds, 0);
+}
+
+// A line chosen by a tab or a line button starts with clean rows, whether the line before was
+// finished or quit with misses under it.
+TEST_F(LinesDrillTest, AChosenLineStartsWithCleanRows) {
+  WriteNumbered("lettcomb.gvt", 116);
+  TGVmainForm &f = Enter();
+  // How the line is chosen, from which set.
+  const struct {
+    const char *how;
+    int fromTab;
+    std::function<void()> choose;
+  } choices[] = {
+      {"Set two.", 0, [&] { f.TabSet1->UserSelect(1); }},
+      {"Set one.", 1, [&] { f.TabSet1->UserSelect(0); }},
+      {"a button of set one", 0, [&] { ClickButton(f, 3); }},
+      {"a button of set two", 1, [&] { ClickButton(f, 20); }},
+  };
+  for (const auto &c : choices) {
+    for (bool finish : {true, false}) {
+      SCOPED_TRACE(std::string(c.how) + (finish ? ", after a finished line" : ", after a quit line"));
+      f.TabSet1->UserSelect(c.fromTab);
+      Press(' ');
+      const std::string line = Gv.CurrentLine.str();
+      Type("q" + line.substr(1, line.size() - (finish ? 1 : 5)));  // a miss first
+      Press(finish ? kEnter : kEsc);
+      ASSERT_FALSE(Gv.TypingActive);
+      ASSERT_NE(f.Label181->Caption().find_first_not_of(' '), std::string::npos);
+      c.choose();
+      EXPECT_EQ(f.Label176->Caption(), std::string(1, char(127)));
+      EXPECT_EQ(f.Label181->Caption(), "");
+      EXPECT_EQ(f.Label182->Caption(), "");
+    }
+  }
 }
 
 TEST_F(LinesDrillTest, LeavingOnSetTwoAndComingBackStartsAtLineOne) {

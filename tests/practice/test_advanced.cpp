@@ -509,8 +509,30 @@ TEST_F(AdvancedTest, AFileWithoutLinesIsReportedAndEndsTheExercise) {
   EXPECT_EQ(dialogs_.size(), 2u);
   EXPECT_FALSE(Adv.AdvRunning);
   EXPECT_TRUE(a.Button2->Enabled() && a.Help1->Enabled());
+  EXPECT_FALSE(a.Button1->Enabled()) << "no exercise has ended, so there is nothing to repeat";
   Key(kEsc);
   EXPECT_FALSE(Gv.AdvancedWindowOpen);
+}
+
+// A file that has lost its lines since an exercise ended: the failed start keeps Repeat, which
+// still draws the lines of that exercise.
+TEST_F(AdvancedTest, AFailedStartLeavesRepeatAsItWas) {
+  WriteNumbered("EasySent.gvt", 4);
+  TAdform1 &a = Open();
+  Key(' ');
+  Key('l');
+  Key(kEsc);
+  ASSERT_TRUE(a.Button1->Enabled());
+  WriteLines("EasySent.gvt", {});
+  dialogs_.clear();
+  Key(' ');  // at the end of the file it is read from its start again, and is empty now
+  ASSERT_EQ(dialogs_.size(), 1u);
+  EXPECT_FALSE(Adv.AdvRunning);
+  EXPECT_TRUE(a.Button1->Enabled());
+  a.Button1->Click();
+  Key(' ');
+  EXPECT_TRUE(Adv.AdvRunning);
+  EXPECT_EQ(Adv.AdvLine[1].str(), "line 1");
 }
 
 TEST_F(AdvancedTest, KeysWaitWhileHelpIsOpen) {

@@ -1,14 +1,17 @@
-// The exercise files the installation ships for the lines drill and the advanced window: every
-// line can be typed and fits the narrowest letter area.
+// The exercise files the installation ships for the chase window, the lines drill and the
+// advanced window: every line can be typed and fits the narrowest letter area.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+std::string DataPath(const std::string &name) { return std::string(GVT_TEST_DATA_DIR) + "/" + name; }
+
 std::vector<std::string> ReadLines(const std::string &name) {
-  std::ifstream in(std::string(GVT_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(DataPath(name), std::ios::binary);
   std::vector<std::string> lines;
   std::string line;
   while (std::getline(in, line)) {
@@ -25,11 +28,15 @@ constexpr const char *Combinations[29] = {"ck", "ch", "ph", "gh", "th",  "dg", "
 }  // namespace
 
 TEST(ExerciseFiles, EveryLineCanBeTypedAndFitsItsArea) {
-  for (const char *name : {"lettcomb.gvt", "EasySent.gvt", "NormSent.gvt", "HardSent.gvt"}) {
+  for (const char *name : {"lettcomb.gvt", "phrases.gvt", "EasySent.gvt", "NormSent.gvt", "HardSent.gvt"}) {
     SCOPED_TRACE(name);
     const auto lines = ReadLines(name);
     EXPECT_GE(lines.size(), 116u);
     EXPECT_EQ(lines.size() % 4, 0u);
+    std::ifstream in(DataPath(name), std::ios::binary | std::ios::ate);
+    ASSERT_GT(in.tellg(), 0);
+    in.seekg(-1, std::ios::end);
+    EXPECT_EQ(in.get(), '\n') << "the last line ends too";
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string &l = lines[i];
       SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + l);
@@ -46,13 +53,17 @@ TEST(ExerciseFiles, EveryLineCanBeTypedAndFitsItsArea) {
   }
 }
 
+// Each line of a group drills the combination of its button in most of its words.
 TEST(ExerciseFiles, EachGroupOfLetterCombinationsDrillsItsButton) {
   const auto lines = ReadLines("lettcomb.gvt");
   ASSERT_GE(lines.size(), 116u);
   for (int n = 1; n <= 29; ++n)
     for (int k = 0; k < 4; ++k) {
       const std::string &l = lines[std::size_t(4 * (n - 1) + k)];
-      EXPECT_NE(l.find(Combinations[n - 1]), std::string::npos) << "group " << n << ": " << l;
+      std::istringstream words(l);
+      int all = 0, drilled = 0;
+      for (std::string w; words >> w; ++all) drilled += w.find(Combinations[n - 1]) != std::string::npos;
+      EXPECT_GT(2 * drilled, all) << "group " << n << " (" << Combinations[n - 1] << "): " << l;
     }
 }
 
