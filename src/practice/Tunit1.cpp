@@ -488,8 +488,7 @@ void TTestsForm::Button3Click() {
     if (RadioButton1->Checked()) {
       Gv.TestBackgroundColor = c;
       Gv.TestFormColor = c;
-      Canvas().Brush.Color = c;
-      SetColor(c);
+      SetBackground(c);
     } else if (RadioButton2->Checked()) {
       Gv.TestTextColor = c;
     } else if (RadioButton3->Checked()) {
@@ -507,9 +506,15 @@ void TTestsForm::Button3Click() {
 
 void TTestsForm::Button4Click() {
   SetDefaultTestColors();
-  Canvas().Brush.Color = 0x00FFFFFF;
-  SetColor(0x00FFFFFF);
+  SetBackground(0x00FFFFFF);
   Panel1->SetColor(0x00804000);
+}
+
+void TTestsForm::SetBackground(TColor c) {
+  // The text on the window was drawn on its colour and keeps lying on it.
+  Canvas().ReplaceColour(Color(), c);
+  Canvas().Brush.Color = c;
+  SetColor(c);
 }
 
 void TTestsForm::BitBtn2Click() {

@@ -338,6 +338,52 @@ TEST_F(SpeedTests, TheColourPanelChangesTheCheckedColour) {
   EXPECT_TRUE(Gv.TypingActive);
 }
 
+// A new window background is the background of the text already on the window too: no box of
+// the old colour stays behind a typed key, the pointer or an erased prompt; the text keeps its
+// own colours.
+TEST_F(SpeedTests, ANewBackgroundShowsBehindTheTextAlreadyDrawn) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  Key(' ');
+  Type("ab");
+  Key(13);  // the prompt erased in the background colour
+  Type("cx");
+  Key(27);
+  ASSERT_FALSE(Gv.TypingActive);
+  const TColor yellow = 0x0000FFFF;
+  TColorDialog::SetHook([&](TColorDialog &d) {
+    d.Color = yellow;
+    return true;
+  });
+  f.bitbtn1->Click();
+  f.Button3->Click();
+  f.BitBtn2->Click();
+  QApplication::processEvents();
+  int opaque = 0;
+  for (const CanvasOp &op : f.Canvas().Ops())
+    if (op.kind == CanvasOp::TextOut && op.brush.Style == bsSolid) {
+      ++opaque;
+      EXPECT_EQ(op.brush.Color, yellow) << op.text;
+    }
+  EXPECT_GE(opaque, 6);  // "a", "b", "<E>" twice, "c" and the pointers
+  ASSERT_EQ(Texts("a").size(), 1u);
+  EXPECT_EQ(Texts("a")[0]->font.Color, Gv.TestYourTextColor);
+  EXPECT_EQ(Texts("<E>").back()->font.Color, yellow);  // the erased prompt stays unseen
+  EXPECT_EQ(Texts(std::string(1, char(127))).back()->font.Color, Gv.TestBoxPointerColor);
+  // On screen: the corner of the typed "a" cell and the window round it are the same yellow.
+  const QImage shot = f.Container()->grab().toImage();
+  const QPoint cell = Texts("a")[0]->at;
+  EXPECT_EQ(shot.pixelColor(cell + QPoint(9, 1)), ToQColor(yellow));
+  EXPECT_EQ(shot.pixelColor(cell + QPoint(-3, 1)), ToQColor(yellow));
+  // "Default" takes the text back to white with the window.
+  f.bitbtn1->Click();
+  f.Button4->Click();
+  for (const CanvasOp &op : f.Canvas().Ops())
+    if (op.kind == CanvasOp::TextOut && op.brush.Style == bsSolid) {
+      EXPECT_EQ(op.brush.Color, clWhite) << op.text;
+    }
+}
+
 TEST_F(SpeedTests, TestNumberDrawsTheChosenFile) {
   WriteTest("test1.tst", kTenLines);
   WriteTest("other.tst", {"other line"});
