@@ -535,3 +535,41 @@ TEST_F(AdvancedTest, TheSecondsClockStartsAgainAtOne) {
   a.SecondsTimerTimer();
   EXPECT_EQ(Adv.AdvSeconds, Real(1));
 }
+
+// The colour panel is smaller than the statistics panel it opens over: the statistics stand
+// aside while it is open, so no edge of them shows round it, and come back with OK; before any
+// exercise OK shows none. At both window sizes, on screen.
+TEST_F(AdvancedTest, NoEdgeOfTheStatisticsShowsRoundTheColourPanel) {
+  for (int width : {1024, 640}) {
+    SCOPED_TRACE(width);
+    if (Adform1 && !Adform1->Released()) delete Adform1;
+    ResetProgram();
+    Adv = AdvancedState{};
+    Screen.Override(width, 96);
+    WriteNumbered("EasySent.gvt", 4);
+    TAdform1 &a = Open();
+    a.Button6->Click();
+    a.BitBtn1->Click();
+    EXPECT_FALSE(a.Panel2->Visible());
+    Key(' ');
+    Keys("line");
+    Key(kEsc);
+    ASSERT_TRUE(a.Panel2->Visible());
+    const std::vector<std::string> figures = Figures();
+    a.Button6->Click();
+    a.Button6->Click();  // "Colors" again while the panel is open
+    EXPECT_TRUE(a.Panel5->Visible());
+    QCoreApplication::processEvents();
+    const QImage shot = a.Container()->grab().toImage();
+    const QRegion round = QRegion(a.Panel2->BoundsRect()).subtracted(a.Panel5->BoundsRect());
+    ASSERT_FALSE(round.isEmpty());
+    int heading = 0;  // pixels of the statistics' navy title
+    for (const QRect &r : round)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) heading += shot.pixelColor(x, y) == ToQColor(clNavy);
+    EXPECT_EQ(heading, 0);
+    a.BitBtn1->Click();
+    EXPECT_TRUE(a.Panel2->Visible());
+    EXPECT_EQ(Figures(), figures);
+  }
+}

@@ -338,6 +338,26 @@ TEST_F(SpeedTests, TheColourPanelChangesTheCheckedColour) {
   EXPECT_TRUE(Gv.TypingActive);
 }
 
+// The colour panel covers the instructions and the results it opens over, so no edge of them
+// shows round it, and holds all its controls inside.
+TEST_F(SpeedTests, TheColourPanelCoversThePanelsItOpensOver) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  const QRect colours = f.Panel7->BoundsRect();
+  for (const TPanel *p : {f.Panel2, f.Panel3}) EXPECT_TRUE(colours.contains(p->BoundsRect())) << p->Name();
+  EXPECT_TRUE(QRect(0, 0, f.ClientWidth(), f.Panel1->Top()).contains(colours));
+  for (const TControl *c : std::initializer_list<const TControl *>{f.Panel8, f.ColorNoteLabel, f.RadioButton1,
+                                                                    f.RadioButton5, f.Button3, f.Button4, f.BitBtn2})
+    EXPECT_TRUE(QRect(0, 0, colours.width(), colours.height()).contains(c->BoundsRect())) << c->Name();
+  // The note shows whole.
+  const QFontMetrics fm(f.ColorNoteLabel->Font().ToQFont());
+  EXPECT_LE(fm.boundingRect(QRect(0, 0, f.ColorNoteLabel->Width(), 1000), Qt::TextWordWrap,
+                            QString::fromLatin1(f.ColorNoteLabel->Caption().c_str()))
+                .height(),
+            f.ColorNoteLabel->Height());
+  EXPECT_LE(f.ColorNoteLabel->Top() + f.ColorNoteLabel->Height(), f.RadioButton1->Top());
+}
+
 // A new window background is the background of the text already on the window too: no box of
 // the old colour stays behind a typed key, the pointer or an erased prompt; the text keeps its
 // own colours.
