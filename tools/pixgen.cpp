@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Timers.h"
 #include "practice/KeypadKeys.h"
+#include "practice/LessonOutlines.h"
 
 QImage DrawKeypadPicture();  // pix_keypad.cpp
 
@@ -78,7 +80,11 @@ std::vector<PictureKey> KeysOf(bool small) {
     if (!key) key = &keys.emplace_back(PictureKey{box, {}, {}, false, {}, {}});
     const bool letter = k.Char >= 'a' && k.Char <= 'z';
     const std::string legend(1, letter ? char(k.Char - 'a' + 'A') : k.Char);
-    const QPoint at(p.LabelX - pic.Left, p.LabelY - pic.Top);
+    // The small pictures' legends stand where the lessons' outlines write over them with a
+    // clear brush; the main window's guide fills its box before it writes a caption.
+    QPoint at(p.LabelX - pic.Left, p.LabelY - pic.Top);
+    if (const std::optional<LabelPoint> over = OutlineLabelPoint(legend[0]); small && over)
+      at = QPoint(over->X - LessonsPicture.Left, over->Y - LessonsPicture.Top);
     if (letter || k.Shift != ShiftSide::None) {
       key->Upper = legend;
       key->UpperAt = at;

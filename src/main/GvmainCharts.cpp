@@ -138,6 +138,11 @@ int LegendX(int position) {
   int i = position - 18;
   return (i < 10 ? 249 : 248) + 13 * i;
 }
+// The width of a key's place on the legend: the step to the next key of its group.
+int LegendPlace(int position) {
+  const int step = LegendX(position + 1) - LegendX(position);
+  return step == 12 || step == 13 ? step : 13;
+}
 
 // ---- Bar heights ---------------------------------------------------------------------------------
 
@@ -447,7 +452,12 @@ void DrawSymbolLegend(const ChartView &v) {
   font.Style = fsBold;
   font.Color = clBlack;
   canvas.Font = font;
-  for (std::size_t i = 0; i < v.Keys.size(); ++i) canvas.TextOut(LegendX(int(i)), 0, std::string(1, v.Keys[i]));
+  // Each character centred in its place, so the wide ones ("@", "%") keep clear of the next.
+  for (std::size_t i = 0; i < v.Keys.size(); ++i) {
+    const std::string key(1, v.Keys[i]);
+    const int at = int(i);
+    canvas.TextOut(LegendX(at) + (LegendPlace(at) - canvas.TextWidth(key)) / 2, 0, key);
+  }
 }
 }  // namespace
 

@@ -252,11 +252,18 @@ void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString
   p.save();
   p.setClipRect(box, Qt::IntersectClip);
   p.setFont(qfont_);
+  // Prepared text loses the end of its underline or strike-out line when the control lies away
+  // from its window's left edge, so decorated text is laid out afresh at each paint.
+  const bool decorated = qfont_.underline() || qfont_.strikeOut();
   for (const Piece &piece : pieces_) {
     if (!piece.mark.isEmpty())
       p.fillRect(piece.mark, p.pen().color());
-    else
+    else if (!decorated)
       p.drawStaticText(piece.at, piece.text);
+    else if (flags_ & Qt::TextWordWrap)
+      p.drawText(QRectF(box_), (flags_ & ~Qt::AlignVertical_Mask) | Qt::AlignTop, piece.text.text());
+    else
+      p.drawText(piece.at + QPointF(0, QFontMetricsF(qfont_).ascent()), piece.text.text());
   }
   p.restore();
 }

@@ -219,6 +219,18 @@ void TCanvas::Wipe(const QRect &area) {
   if (any && changed_) changed_(area);
 }
 
+void TCanvas::ReplaceColour(TColor from, TColor to) {
+  if (from == to) return;
+  bool any = false;
+  for (CanvasOp &op : ops_)
+    for (TColor *c : {&op.pen.Color, &op.brush.Color, &op.font.Color})
+      if (*c == from) {
+        *c = to;
+        any = true;
+      }
+  if (any && changed_) changed_(QRect());
+}
+
 void TCanvas::PaintOp(QPainter &p, const CanvasOp &op) {
   p.save();
   if (!op.erased.isEmpty()) p.setClipRegion(QRegion(op.Bounds()).subtracted(op.erased), Qt::IntersectClip);

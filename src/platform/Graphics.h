@@ -110,6 +110,9 @@ public:
 
   void Wipe();                     // everything
   void Wipe(const QRect &area);    // what lies in area
+  // What was drawn in one colour (pen, brush, text) shows in another: the drawing keeps its
+  // backgrounds in step with a new colour of the surface under it.
+  void ReplaceColour(TColor from, TColor to);
   const std::vector<CanvasOp> &Ops() const { return ops_; }
   void Paint(QPainter &p) const;   // replay
   void Paint(QPainter &p, const QRegion &area) const;  // replay what meets area

@@ -433,6 +433,11 @@ void TAdform1::Button5Click() {
 }
 void TAdform1::Button6Click() {
   Adv.AdvColorsOpen = true;
+  // The statistics panel is larger than the colour panel: hidden, its edges do not show round it.
+  if (Panel2->Visible()) {
+    statsUnderColours_ = true;
+    Panel2->Hide();
+  }
   Panel5->Show();
 }
 void TAdform1::Button7Click() {
@@ -497,6 +502,8 @@ void TAdform1::Button9Click() {
 void TAdform1::BitBtn1Click() {
   Adv.AdvColorsOpen = false;
   Panel5->Hide();
+  if (statsUnderColours_) Panel2->Show();
+  statsUnderColours_ = false;
 }
 
 // ---- Help and closing -------------------------------------------------------------------------------

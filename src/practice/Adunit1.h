@@ -131,6 +131,8 @@ private:
   bool ReadLine(ShortString<80> &line);
   void DrawCursor(int k);
   void ReturnToMainWindow();
+  // The statistics panel stands aside while the smaller colour panel is open over it.
+  bool statsUnderColours_ = false;
 };
 inline TAdform1 *Adform1 = nullptr;
 

@@ -153,10 +153,11 @@ void TLessonForm1::BuildLayout() {
   ScrollBox2 = Make<TScrollBox>(Panel9, "ScrollBox2", 2, 26, 438, 158);
   ScrollBox2->SetVertRange(200);
   ScrollBox2->SetColor(clWhite);
+  // Three lines each, one under the other, so every advice shows whole before any scrolling.
   const TFont advice = Sans(13, 0);
-  Label1 = FixedLabel(ScrollBox2, "Label1", 8, 6, 400, 78, advice);
-  Label2 = FixedLabel(ScrollBox2, "Label2", 8, 88, 400, 62, advice);
-  Label3 = FixedLabel(ScrollBox2, "Label3", 8, 152, 400, 46, advice);
+  Label1 = FixedLabel(ScrollBox2, "Label1", 8, 6, 400, 48, advice);
+  Label2 = FixedLabel(ScrollBox2, "Label2", 8, 56, 400, 48, advice);
+  Label3 = FixedLabel(ScrollBox2, "Label3", 8, 106, 400, 48, advice);
   for (TLabel *l : {Label1, Label2, Label3}) {
     l->SetWordWrap(true);
     l->SetShowAccelChar(false);  // a user's name is shown as typed

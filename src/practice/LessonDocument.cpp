@@ -177,9 +177,9 @@ const std::vector<DocParagraph> DocParagraphs = {
      "so you can see which keys need more practice."},
     // ---- Lesson 8
     {Below(2683),
-     "The numbers are on the top row and need no Shift key. Each finger reaches up from its "
-     "home key: 1 with the left little finger, 2 ring, 3 middle, 4 and 5 index; 7 and 8 right "
-     "index and middle, 9 ring and 0 little."},
+     "The numbers are on the number row, above the top row, and need no Shift key. Each finger "
+     "reaches up from its home key: 1 with the left little finger, 2 ring, 3 middle, 4 and 5 "
+     "index; 7 and 8 right index and middle, 9 ring and 0 little."},
     {0,
      "The 6 key is usually taken by the left index finger, since it is closer to it."},
     // ---- Lesson 9

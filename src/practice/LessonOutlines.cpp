@@ -1,6 +1,8 @@
 #include "practice/LessonOutlines.h"
 
 #include <array>
+#include <map>
+#include <utility>
 
 #include "main/MainState.h"
 #include "practice/LSN1.h"
@@ -190,6 +192,26 @@ struct SavedCanvas {
 }  // namespace
 
 const LessonOutlineSet &LessonOutlines(int lesson) { return kLessonOutlines[lesson - 1]; }
+
+std::optional<LabelPoint> OutlineLabelPoint(char c) {
+  std::map<std::pair<int, int>, int> lessons;  // point -> lessons writing c there
+  for (const LessonOutlineSet &set : kLessonOutlines) {
+    std::map<std::pair<int, int>, bool> here;
+    for (const OutlinePass *pass : {&set.Red, &set.Green})
+      for (const OutlineLabelGroup &group : pass->Labels)
+        for (const OutlineLabel &l : group)
+          if (l.Text == c) here[l.Colon ? std::pair{SmallFontsColon.X, SmallFontsColon.Y} : std::pair{l.X, l.Y}] = true;
+    for (const auto &entry : here) ++lessons[entry.first];
+  }
+  std::optional<LabelPoint> best;
+  int most = 0;
+  for (const auto &[point, count] : lessons)
+    if (count > most) {
+      most = count;
+      best = LabelPoint{std::int16_t(point.first), std::int16_t(point.second)};
+    }
+  return best;
+}
 
 void DrawKeyOutlines() {
   TLessonForm1 *f = LessonForm1;

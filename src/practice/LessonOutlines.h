@@ -3,7 +3,10 @@
 // keys of the earlier lessons), and the characters written on them, in the lessons window's
 // client coordinates over the keyboard picture.
 #include <cstdint>
+#include <optional>
 #include <span>
+
+#include "main/Guide.h"
 
 struct OutlineBox {
   std::int16_t Left, Top, Right, Bottom;
@@ -17,9 +20,10 @@ struct OutlineLabel {
   OutlineFace Face = OutlineFace::Sans;
   bool Colon = false;  // X, Y are then taken from ColonPlace
 };
-struct ColonPlace {
+struct LabelPoint {
   std::int16_t X, Y;
 };
+using ColonPlace = LabelPoint;
 inline constexpr ColonPlace SmallFontsColon = {424, 297};
 inline constexpr ColonPlace LargeFontsColon = {423, 293};
 
@@ -36,3 +40,10 @@ struct LessonOutlineSet {
 };
 // Lessons 1 to 9.
 const LessonOutlineSet &LessonOutlines(int lesson);
+
+// Where the small keyboard picture lies in the lessons window.
+inline constexpr PicturePlace LessonsPicture = {85, 214, 462, 220};
+// Where the outlines write a character, in the place most lessons use (the ; key's red label
+// stands one pixel right of its green one); nothing for a character no lesson writes. The
+// lettered small picture puts its own legend there, so a label written over it covers it.
+std::optional<LabelPoint> OutlineLabelPoint(char c);

@@ -108,13 +108,15 @@ void TTestsForm::BuildLayout() {
   Panel5->SetFont(FontOf("MS Sans Serif", 13, fsBold, clMaroon));
   Panel3->SetVisible(false);
 
-  // The colour panel.
-  Panel7 = Panel(this, "Panel7", 126, 30, 380, 370, clSilver);
-  Panel8 = Panel(Panel7, "Panel8", 2, 2, 376, 28, clNavy, "Choose color to change");
+  // The colour panel, over the instructions and the results alike, so neither shows round it.
+  const QRect over = Panel2->BoundsRect().united(Panel3->BoundsRect());
+  const int cw = over.width();
+  Panel7 = Panel(this, "Panel7", over.left(), over.top(), cw, over.height(), clSilver);
+  Panel8 = Panel(Panel7, "Panel8", 2, 2, cw - 4, 28, clNavy, "Choose color to change");
   Panel8->SetFont(FontOf("MS Sans Serif", 16, fsBold, clWhite));
   ColorNoteLabel = new TLabel(Panel7, "Label9");
   ColorNoteLabel->SetAutoSize(false);
-  ColorNoteLabel->SetBounds(12, 36, 356, 92);
+  ColorNoteLabel->SetBounds(16, 42, cw - 32, 48);
   ColorNoteLabel->SetFont(FontOf("MS Sans Serif", 13, 0));
   ColorNoteLabel->SetWordWrap(true);
   ColorNoteLabel->SetTransparent(true);
@@ -130,20 +132,21 @@ void TTestsForm::BuildLayout() {
       {RadioButton3, "RadioButton3", "Your text color"},         {RadioButton4, "RadioButton4", "Box pointer color"},
       {RadioButton5, "RadioButton5", "Button panel color"},
   };
-  top = 132;
+  top = 108;
   for (Choice &c : choices) {
-    c.button = Make<TRadioButton>(Panel7, c.name, 40, top, 300, 24);
+    c.button = Make<TRadioButton>(Panel7, c.name, cw / 2 - 110, top, 240, 24);
     c.button->SetColor(clSilver);
     c.button->SetFont(rowFont);
     c.button->SetCaption(c.caption);
-    top += 30;
+    top += 36;
   }
   RadioButton1->SetChecked(true);
-  Button3 = Make<TButton>(Panel7, "Button3", 20, 290, 130, 28);
+  const int buttonsLeft = (cw - 340) / 2, buttonsTop = over.height() - 56;
+  Button3 = Make<TButton>(Panel7, "Button3", buttonsLeft, buttonsTop, 130, 28);
   Button3->SetCaption("Change Color");
-  Button4 = Make<TButton>(Panel7, "Button4", 160, 290, 90, 28);
+  Button4 = Make<TButton>(Panel7, "Button4", buttonsLeft + 140, buttonsTop, 90, 28);
   Button4->SetCaption("Default");
-  BitBtn2 = Make<TBitBtn>(Panel7, "BitBtn2", 260, 290, 100, 28);
+  BitBtn2 = Make<TBitBtn>(Panel7, "BitBtn2", buttonsLeft + 240, buttonsTop, 100, 28);
   BitBtn2->SetCaption("OK");
   for (TButton *b : {Button3, Button4, static_cast<TButton *>(BitBtn2)}) b->SetFont(kButtonFont);
   Panel7->SetVisible(false);
@@ -489,8 +492,7 @@ void TTestsForm::Button3Click() {
     if (RadioButton1->Checked()) {
       Gv.TestBackgroundColor = c;
       Gv.TestFormColor = c;
-      Canvas().Brush.Color = c;
-      SetColor(c);
+      SetBackground(c);
     } else if (RadioButton2->Checked()) {
       Gv.TestTextColor = c;
     } else if (RadioButton3->Checked()) {
@@ -508,9 +510,15 @@ void TTestsForm::Button3Click() {
 
 void TTestsForm::Button4Click() {
   SetDefaultTestColors();
-  Canvas().Brush.Color = 0x00FFFFFF;
-  SetColor(0x00FFFFFF);
+  SetBackground(0x00FFFFFF);
   Panel1->SetColor(0x00804000);
+}
+
+void TTestsForm::SetBackground(TColor c) {
+  // The text on the window was drawn on its colour and keeps lying on it.
+  Canvas().ReplaceColour(Color(), c);
+  Canvas().Brush.Color = c;
+  SetColor(c);
 }
 
 void TTestsForm::BitBtn2Click() {

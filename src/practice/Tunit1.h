@@ -93,6 +93,8 @@ private:
   // Every way out; a running test is dropped without figures.
   void LeaveTests();
   void EnableChoiceButtons();
+  // The window's colour and the canvas brush, and the background of what is drawn on it.
+  void SetBackground(TColor c);
   void ReportMissingFile(const std::string &name, const char *tail);
   bool focusParked_ = false;
 };

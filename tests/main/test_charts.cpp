@@ -1,8 +1,12 @@
 // The speed and accuracy charts: the chooser, the bars for given figures on both layouts, the
 // switch between this and the last session, damaged progress figures and the small layout's legends.
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -542,15 +546,35 @@ TEST_F(ChartTest, TheSmallLayoutDrawsTheSymbolLegends) {
       EXPECT_EQ(l.image->Top(), l.caption->Top());
       const auto &ops = l.image->Canvas().Ops();
       ASSERT_EQ(ops.size(), keys.size()) << l.image->Name();
+      std::vector<std::pair<int, int>> ink;  // each character's first and last column with any ink
       for (std::size_t i = 0; i < keys.size(); ++i) {
-        int x = i < 10 ? 6 + 13 * int(i) : i < 18 ? 142 + 13 * int(i - 10) : i < 28 ? 249 + 13 * int(i - 18) : 248 + 13 * int(i - 18);
+        // Its place starts at x and runs to the next key's (13 pixels, 12 after the underscore).
+        const int x = i < 10 ? 6 + 13 * int(i) : i < 18 ? 142 + 13 * int(i - 10) : i < 28 ? 249 + 13 * int(i - 18) : 248 + 13 * int(i - 18);
+        const int place = i == 27 ? 12 : 13;
         EXPECT_EQ(ops[i].kind, CanvasOp::TextOut);
         EXPECT_EQ(ops[i].text, std::string(1, keys[i])) << i;
-        EXPECT_EQ(ops[i].at, QPoint(x, 0)) << i;
+        EXPECT_EQ(ops[i].at.y(), 0);
+        // Centred in its place.
+        const int width = AnsiTextWidth(ops[i].text, ops[i].font);
+        EXPECT_LE(std::abs(2 * ops[i].at.x() + width - (2 * x + place)), 1) << keys[i];
         EXPECT_EQ(ops[i].font.Name, "Arial");
         EXPECT_EQ(ops[i].font.Size(), 9);
         EXPECT_TRUE(ops[i].font.Bold());
+        QImage alone(l.image->Width(), l.image->Height(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+          QPainter p(&alone);
+          TCanvas::PaintOp(p, ops[i]);
+        }
+        std::pair<int, int> cols{alone.width(), -1};
+        for (int y = 0; y < alone.height(); ++y)
+          for (int px = 0; px < alone.width(); ++px)
+            if (alone.pixel(px, y) != QColor(Qt::white).rgb()) cols = {std::min(cols.first, px), std::max(cols.second, px)};
+        ink.push_back(cols);
       }
+      // Neighbours keep at least three clear columns between them ("@#" and "%^" too).
+      for (std::size_t i = 0; i + 1 < keys.size(); ++i)
+        EXPECT_GE(ink[i + 1].first - ink[i].second - 1, 3) << keys[i] << keys[i + 1];
       l.exit->Click();
       EXPECT_TRUE(l.caption->Visible());
       EXPECT_FALSE(l.image->Visible());

@@ -540,3 +540,67 @@ TEST_F(ControlsTest, CaptionChangedUnderAHiddenPanelStillWipesTheDrawingOverIt) 
   p->Show();
   EXPECT_TRUE(p->Canvas().Ops().empty()) << "the label's new spot was repainted";
 }
+
+// An underlined caption is underlined under its whole text wherever its control lies, also far
+// from the window's left edge and in a large font; the letters stand where they stand without it.
+TEST_F(ControlsTest, UnderlinedCaptionsAreUnderlinedUnderTheirWholeText) {
+  TForm *f = NewShownForm();
+  f->SetBounds(0, 0, 640, 200);
+  f->SetColor(clWhite);
+  const std::string caption = "Do All Top Row Keys";
+  struct Case {
+    const char *what;
+    bool panel;
+    int left, pixels;
+    bool wrap;
+  } cases[] = {
+      {"label near the left edge", false, 8, 16, false},  {"label far from it", false, 300, 16, false},
+      {"label, large font", false, 300, 24, false},       {"word-wrapped label", false, 300, 16, true},
+      {"panel caption", true, 300, 19, false},            {"panel caption, large font", true, 200, 24, false},
+  };
+  auto shoot = [&](const Case &c, unsigned style) {
+    TControl *ctl;
+    if (c.panel) {
+      auto *p = new TPanel(f, "Panel1");
+      p->SetBevel(bvNone);
+      p->SetColor(clWhite);
+      ctl = p;
+    } else {
+      auto *l = new TLabel(f, "Label1");
+      l->SetAutoSize(!c.wrap);
+      l->SetWordWrap(c.wrap);
+      ctl = l;
+    }
+    ctl->SetBounds(c.left, 40, 300, 40);
+    ctl->SetFont(FontOf("Arial", c.pixels, fsBold | style, clRed));
+    ctl->SetCaption(caption);
+    QImage shot = f->Container()->grab().toImage();
+    delete ctl;
+    return shot;
+  };
+  // The pixels that are not white, on the rows above the given one.
+  auto above = [](const QImage &shot, int row) {
+    std::vector<QPoint> ink;
+    for (int y = 0; y < row; ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) != QColor(Qt::white)) ink.emplace_back(x, y);
+    return ink;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QImage underlined = shoot(c, fsUnderline);
+    // The underline is the longest run of red on one row.
+    int longest = 0, row = 0;
+    for (int y = 0; y < underlined.height(); ++y)
+      for (int x = 0, run = 0; x < underlined.width(); ++x) {
+        run = underlined.pixelColor(x, y) == QColor(Qt::red) ? run + 1 : 0;
+        if (run > longest) longest = run, row = y;
+      }
+    const int width = QFontMetrics(FontOf("Arial", c.pixels, fsBold).ToQFont()).horizontalAdvance(QString::fromLatin1(caption.c_str()));
+    EXPECT_GE(longest, width - 2);
+    EXPECT_LE(longest, width + 2);
+    const std::vector<QPoint> letters = above(underlined, row - 1);
+    EXPECT_GT(letters.size(), 100u);
+    EXPECT_EQ(letters, above(shoot(c, 0), row - 1));
+  }
+}

@@ -31,6 +31,12 @@ protected:
     Adv = AdvancedState{};
     DrillTest::TearDown();
   }
+  // A fresh program for the next case of a table: no window, every global as at start.
+  void StartAgain() {
+    if (Adform1 && !Adform1->Released()) delete Adform1;
+    ResetProgram();
+    Adv = AdvancedState{};
+  }
   void WriteLines(const char *name, const std::vector<std::string> &lines) { WriteTextLines(Path(name), lines); }
   void WriteNumbered(const char *name, int count) {
     std::vector<std::string> lines;
@@ -126,9 +132,7 @@ TEST_F(AdvancedTest, SizeAndLayoutByScreenClass) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.ppi) + (c.newer ? " newer" : " older"));
-    if (Adform1 && !Adform1->Released()) delete Adform1;
-    ResetProgram();
-    Adv = AdvancedState{};
+    StartAgain();
     Screen.Override(c.width, c.ppi);
     SystemInformation() = SystemInfo{};
     SystemInformation().version = c.newer ? 0x5F03 : 0x0A03;
@@ -180,9 +184,7 @@ TEST_F(AdvancedTest, TheCellIsTheWidthOfTheLetters) {
   } cases[] = {{1024, 96, 11}, {1024, 120, 12}, {800, 96, 11}, {800, 120, 12}, {640, 96, 10}};
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.ppi));
-    if (Adform1 && !Adform1->Released()) delete Adform1;
-    ResetProgram();
-    Adv = AdvancedState{};
+    StartAgain();
     Screen.Override(c.width, c.ppi);
     WriteNumbered("EasySent.gvt", 4);
     TAdform1 &a = Open();
@@ -284,9 +286,7 @@ TEST_F(AdvancedTest, FourLinesOfFiftyInTwoMinutesWithFourErrors) {
 TEST_F(AdvancedTest, EscapeShowsTheFiguresOnlyPastFortyPositions) {
   for (int typed : {40, 41}) {
     SCOPED_TRACE(typed);
-    if (Adform1 && !Adform1->Released()) delete Adform1;
-    ResetProgram();
-    Adv = AdvancedState{};
+    StartAgain();
     WriteLines("EasySent.gvt", {Letters(50), Letters(50)});
     TAdform1 &a = Open();
     Key(' ');
@@ -476,9 +476,7 @@ TEST_F(AdvancedTest, AMissingFileEndsTheProgramWithTheSessionSaved) {
                {&TGVmainForm::HarderSentences, "HardSent.gvt"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
-    if (Adform1 && !Adform1->Released()) delete Adform1;
-    ResetProgram();
-    Adv = AdvancedState{};
+    StartAgain();
     QFile::remove(Path("Name.dat"));
     std::string lower = c.file;
     for (char &ch : lower) ch = char(tolower(static_cast<unsigned char>(ch)));
@@ -556,4 +554,40 @@ TEST_F(AdvancedTest, TheSecondsClockStartsAgainAtOne) {
   EXPECT_EQ(Adv.AdvSeconds, Real(32000));
   a.SecondsTimerTimer();
   EXPECT_EQ(Adv.AdvSeconds, Real(1));
+}
+
+// The colour panel is smaller than the statistics panel it opens over: the statistics stand
+// aside while it is open, so no edge of them shows round it, and come back with OK; before any
+// exercise OK shows none. At both window sizes, on screen.
+TEST_F(AdvancedTest, NoEdgeOfTheStatisticsShowsRoundTheColourPanel) {
+  for (int width : {1024, 640}) {
+    SCOPED_TRACE(width);
+    StartAgain();
+    Screen.Override(width, 96);
+    WriteNumbered("EasySent.gvt", 4);
+    TAdform1 &a = Open();
+    a.Button6->Click();
+    a.BitBtn1->Click();
+    EXPECT_FALSE(a.Panel2->Visible());
+    Key(' ');
+    Keys("line");
+    Key(kEsc);
+    ASSERT_TRUE(a.Panel2->Visible());
+    const std::vector<std::string> figures = Figures();
+    a.Button6->Click();
+    a.Button6->Click();  // "Colors" again while the panel is open
+    EXPECT_TRUE(a.Panel5->Visible());
+    QCoreApplication::processEvents();
+    const QImage shot = a.Container()->grab().toImage();
+    const QRegion round = QRegion(a.Panel2->BoundsRect()).subtracted(a.Panel5->BoundsRect());
+    ASSERT_FALSE(round.isEmpty());
+    int heading = 0;  // pixels of the statistics' navy title
+    for (const QRect &r : round)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) heading += shot.pixelColor(x, y) == ToQColor(clNavy);
+    EXPECT_EQ(heading, 0);
+    a.BitBtn1->Click();
+    EXPECT_TRUE(a.Panel2->Visible());
+    EXPECT_EQ(Figures(), figures);
+  }
 }

@@ -280,3 +280,31 @@ TEST_F(LessonsTest, MissingAndEmptyLinesTakeEnterAtOnce) {
   EXPECT_FALSE(Lessons.LessonExerciseRunning);
   EXPECT_TRUE(f.Panel9->Visible());
 }
+
+// Every advice, for the widest name a user can have, shows whole in the advice box before any
+// scrolling: each text within its label, the labels one under the other inside the box.
+TEST_F(LessonsTest, EveryAdviceShowsWholeWithoutScrolling) {
+  TLessonForm1 &f = Open();
+  const std::string name(10, 'W');
+  std::vector<std::array<std::string, 3>> advice;
+  for (int n = 1; n <= 9; ++n) {
+    const LessonAdvice a = AdviceFor(n, name);
+    advice.push_back({a.Text1, a.Text2, a.Text3});
+  }
+  advice.push_back({QuitEarlyText(name), "", ""});
+  const TLabel *labels[] = {f.Label1, f.Label2, f.Label3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_LE(labels[k]->Top() + labels[k]->Height(), f.ScrollBox2->Height()) << labels[k]->Name();
+    EXPECT_LE(labels[k]->Left() + labels[k]->Width(), f.ScrollBox2->ClientWidth()) << labels[k]->Name();
+    if (k > 0) {
+      EXPECT_GE(labels[k]->Top(), labels[k - 1]->Top() + labels[k - 1]->Height()) << labels[k]->Name();
+    }
+  }
+  for (const auto &texts : advice)
+    for (std::size_t k = 0; k < 3; ++k) {
+      const QFontMetrics fm(labels[k]->Font().ToQFont());
+      const QRect need = fm.boundingRect(QRect(0, 0, labels[k]->Width(), 1000), Qt::TextWordWrap,
+                                         QString::fromLatin1(texts[k].c_str()));
+      EXPECT_LE(need.height(), labels[k]->Height()) << texts[k];
+    }
+}

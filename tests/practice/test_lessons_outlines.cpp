@@ -168,3 +168,39 @@ TEST(LessonOutlineTable, EveryOutlineLiesOnItsKeyOfThePicture) {
         }
   }
 }
+
+// Every label an outline writes falls on the lettered picture's own legend, pixel for pixel, so
+// the letter shows once; only the ; key's red label (lesson 1) stands a pixel right of its green.
+TEST_F(LessonsTest, OutlineLabelsCoverThePicturesOwnLegends) {
+  TLessonForm1 &f = Open();
+  const auto load = [](const char *file) {
+    return QImage(QString(GVT_TEST_DATA_DIR) + "/" + file).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage lettered = load("vorpix9.bmp"), blank = load("vorpix8.bmp");
+  ASSERT_FALSE(lettered.isNull());
+  ASSERT_EQ(lettered.size(), blank.size());
+  ASSERT_EQ(f.Image1->BoundsRect(), QRect(LessonsPicture.Left, LessonsPicture.Top, LessonsPicture.Width, LessonsPicture.Height));
+  std::set<std::tuple<std::string, int, int>> apart, checked;
+  for (int lesson = 1; lesson <= 9; ++lesson)
+    for (const CanvasOp &label : Outlines(f, lesson).Labels) {
+      if (!checked.insert({label.text, label.at.x(), label.at.y()}).second) continue;
+      // The label alone on the blank picture, where the window writes it.
+      QImage alone = blank;
+      {
+        QPainter p(&alone);
+        p.translate(-LessonsPicture.Left, -LessonsPicture.Top);
+        TCanvas::PaintOp(p, label);
+      }
+      int ink = 0, differ = 0;
+      for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+          if (alone.pixel(x, y) != blank.pixel(x, y)) {
+            ++ink;
+            differ += alone.pixel(x, y) != lettered.pixel(x, y);
+          }
+      EXPECT_GT(ink, 0) << label.text;
+      if (differ) apart.insert({label.text, label.at.x(), label.at.y()});
+    }
+  EXPECT_GT(checked.size(), 60u);
+  EXPECT_EQ(apart, (std::set<std::tuple<std::string, int, int>>{{";", 424, 306}}));
+}

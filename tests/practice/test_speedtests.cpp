@@ -338,6 +338,72 @@ TEST_F(SpeedTests, TheColourPanelChangesTheCheckedColour) {
   EXPECT_TRUE(Gv.TypingActive);
 }
 
+// The colour panel covers the instructions and the results it opens over, so no edge of them
+// shows round it, and holds all its controls inside.
+TEST_F(SpeedTests, TheColourPanelCoversThePanelsItOpensOver) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  const QRect colours = f.Panel7->BoundsRect();
+  for (const TPanel *p : {f.Panel2, f.Panel3}) EXPECT_TRUE(colours.contains(p->BoundsRect())) << p->Name();
+  EXPECT_TRUE(QRect(0, 0, f.ClientWidth(), f.Panel1->Top()).contains(colours));
+  for (const TControl *c : std::initializer_list<const TControl *>{f.Panel8, f.ColorNoteLabel, f.RadioButton1,
+                                                                    f.RadioButton5, f.Button3, f.Button4, f.BitBtn2})
+    EXPECT_TRUE(QRect(0, 0, colours.width(), colours.height()).contains(c->BoundsRect())) << c->Name();
+  // The note shows whole.
+  const QFontMetrics fm(f.ColorNoteLabel->Font().ToQFont());
+  EXPECT_LE(fm.boundingRect(QRect(0, 0, f.ColorNoteLabel->Width(), 1000), Qt::TextWordWrap,
+                            QString::fromLatin1(f.ColorNoteLabel->Caption().c_str()))
+                .height(),
+            f.ColorNoteLabel->Height());
+  EXPECT_LE(f.ColorNoteLabel->Top() + f.ColorNoteLabel->Height(), f.RadioButton1->Top());
+}
+
+// A new window background is the background of the text already on the window too: no box of
+// the old colour stays behind a typed key, the pointer or an erased prompt; the text keeps its
+// own colours.
+TEST_F(SpeedTests, ANewBackgroundShowsBehindTheTextAlreadyDrawn) {
+  WriteTest("test1.tst", kTenLines);
+  TTestsForm &f = Open();
+  Key(' ');
+  Type("ab");
+  Key(13);  // the prompt erased in the background colour
+  Type("cx");
+  Key(27);
+  ASSERT_FALSE(Gv.TypingActive);
+  const TColor yellow = 0x0000FFFF;
+  TColorDialog::SetHook([&](TColorDialog &d) {
+    d.Color = yellow;
+    return true;
+  });
+  f.bitbtn1->Click();
+  f.Button3->Click();
+  f.BitBtn2->Click();
+  QApplication::processEvents();
+  int opaque = 0;
+  for (const CanvasOp &op : f.Canvas().Ops())
+    if (op.kind == CanvasOp::TextOut && op.brush.Style == bsSolid) {
+      ++opaque;
+      EXPECT_EQ(op.brush.Color, yellow) << op.text;
+    }
+  EXPECT_GE(opaque, 6);  // "a", "b", "<E>" twice, "c" and the pointers
+  ASSERT_EQ(Texts("a").size(), 1u);
+  EXPECT_EQ(Texts("a")[0]->font.Color, Gv.TestYourTextColor);
+  EXPECT_EQ(Texts("<E>").back()->font.Color, yellow);  // the erased prompt stays unseen
+  EXPECT_EQ(Texts(std::string(1, char(127))).back()->font.Color, Gv.TestBoxPointerColor);
+  // On screen: the corner of the typed "a" cell and the window round it are the same yellow.
+  const QImage shot = f.Container()->grab().toImage();
+  const QPoint cell = Texts("a")[0]->at;
+  EXPECT_EQ(shot.pixelColor(cell + QPoint(9, 1)), ToQColor(yellow));
+  EXPECT_EQ(shot.pixelColor(cell + QPoint(-3, 1)), ToQColor(yellow));
+  // "Default" takes the text back to white with the window.
+  f.bitbtn1->Click();
+  f.Button4->Click();
+  for (const CanvasOp &op : f.Canvas().Ops())
+    if (op.kind == CanvasOp::TextOut && op.brush.Style == bsSolid) {
+      EXPECT_EQ(op.brush.Color, clWhite) << op.text;
+    }
+}
+
 TEST_F(SpeedTests, TestNumberDrawsTheChosenFile) {
   WriteTest("test1.tst", kTenLines);
   WriteTest("other.tst", {"other line"});
