@@ -203,8 +203,7 @@ void THelpForm::BuildLayout() {
                    {&THelpForm::Button2, "Button2", "Intermediate", 96, &THelpForm::Button2Click},
                    {&THelpForm::Button4, "Button4", "Advanced", 80, &THelpForm::Button4Click},
                    {&THelpForm::Button7, "Button7", "&Exit", 70, &THelpForm::Button7Click}});
-  Button7->SetDefault(true);
-  SetActiveControl(Button7);  // Enter closes the help as soon as it shows
+  Button7->SetDefault(true);  // Enter closes the help as soon as it shows
   Panel2 = bar("Panel2", ClientHeight() - kBarHeight);
   const int noticeLeft = buttons(Panel2, {{&THelpForm::Button5, "Button5", "Gorvane", 70, &THelpForm::Button5Click},
                                           {&THelpForm::Button10, "Button10", "Word Sweep", 84, &THelpForm::Button10Click},
@@ -218,6 +217,7 @@ void THelpForm::BuildLayout() {
   ScrollBox1->SetColor(clWhite);
   ScrollBox1->SetVertRange(kPageHeight);
   ScrollBox1->SetVertIncrement(16);
+  SetActiveControl(ScrollBox1);  // the page keys read on at once
   const int count = int(std::size(kPage));
   for (int i = 0; i < count; ++i) {
     const PageEntry &e = kPage[i];

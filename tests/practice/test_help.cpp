@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTest>
@@ -127,6 +128,24 @@ TEST_F(HelpWindow, TheJumpButtonsScrollToTheirSections) {
   }
   EXPECT_EQ(h.ScrollBox1->VertRange(), 6390);
   EXPECT_TRUE(h.Button7->Default());
+}
+
+TEST_F(HelpWindow, ThePageTakesThePageKeysAtOnceAndEnterStillCloses) {
+  ChooseUser();
+  GVmainForm->OpenHelp1->Click();
+  QApplication::setActiveWindow(HelpForm->Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(HelpForm->Window()));
+  QWidget *page = QApplication::focusWidget();
+  ASSERT_EQ(page, HelpForm->ScrollBox1->Area()) << "the page has the focus when the help shows";
+  const int shown = HelpForm->ScrollBox1->Area()->viewport()->height();
+  QTest::keyClick(page, Qt::Key_PageDown);
+  EXPECT_EQ(Position(), 1 + shown - 16) << "a page less a line";
+  QTest::keyClick(page, Qt::Key_End);
+  EXPECT_EQ(Position(), 6390 - shown);
+  QTest::keyClick(page, Qt::Key_Home);
+  EXPECT_EQ(Position(), 0);
+  QTest::keyClick(page, Qt::Key_Return);
+  EXPECT_FALSE(Gv.HelpWindowOpen) << "Enter is the Exit button's";
 }
 
 TEST_F(HelpWindow, TheNoticeBlinksEvery400Milliseconds) {
