@@ -210,6 +210,12 @@ private:
 };
 inline TGVform *GVform = nullptr;
 
+// "Do Gorvane" calls this once the section's flag is set: the main menus are off, the window is
+// created, placed over the main window and shown, the main window hidden.
+void OpenChaseWindow();
+// While the help window serves the chase window, only its Help item is off.
+void ChaseWaitsForHelp(bool waiting);
+
 // Procedures of the unit.
 void OpenDefaultLineFile();
 void ReadNextLinePair();

@@ -1,7 +1,7 @@
 // The chase window around the run: opening and leaving, the screen classes, the side buttons,
 // the display options, the colour panel, the catch's blinking and the row-2 gap rules.
 #include "chase/ChaseHarness.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The help window: where it opens, what it disables meanwhile and gives back, the jumps, the
-// blinking notice, and one help window at a time.
+// page keys, the blinking notice, one help window at a time, and texts that fit their place and
+// name the captions of their windows.
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -13,11 +14,11 @@
 
 #include "chase/Gvnext.h"
 #include "main/Hdunit.h"
+#include "main/HelpTexts.h"
+#include "main/Hlpunit.h"
 #include "platform/Containers.h"
 #include "platform/EditControls.h"
-#include "practice/HelpTexts.h"
 #include "practice/Adunit1.h"
-#include "practice/Hlpunit.h"
 #include "practice/LSN1.h"
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"

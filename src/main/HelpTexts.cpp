@@ -1,5 +1,5 @@
 // The text blocks of the help page, one per memo, each written to fit between its headings.
-#include "practice/HelpTexts.h"
+#include "main/HelpTexts.h"
 
 #include <iterator>
 

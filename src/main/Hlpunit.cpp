@@ -1,14 +1,11 @@
 // The help window: its page, the jumps, the opening section and what it keeps disabled meanwhile.
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
-#include "chase/Gvnext.h"
 #include "main/Gvmain.h"
+#include "main/HelpTexts.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
-#include "practice/Adunit1.h"
-#include "practice/HelpTexts.h"
-#include "practice/LSN1.h"
-#include "practice/Wswp.h"
+#include "main/SectionTable.h"
 
 namespace {
 
@@ -77,37 +74,18 @@ enum : int {
   kTroubleShooting = 5564,
 };
 
-// What the help keeps disabled in the section window that opened it, and gives back at close.
-void SetSectionHelpEnabled(HelpCase c, bool enabled) {
+// The section window that the help serves waits while it shows, and is given back at close; what
+// that means is the section's own (the table of sections has it).
+void SectionWaits(HelpCase c, bool waiting) {
+  void (*wait)(bool) = nullptr;
   switch (c) {
-    case HelpCase::WordSweep:
-      if (!WordSweep) break;
-      WordSweep->ChooseWords1->SetEnabled(enabled);
-      WordSweep->Help1->SetEnabled(enabled);
-      WordSweep->SetEnabled(enabled);
-      if (enabled) WordSweep->SetFocus();
-      break;
-    case HelpCase::Lessons:
-      if (!LessonForm1) break;
-      if (enabled) {
-        LessonForm1->MenuStuff1->SetEnabled(true);
-        LessonForm1->Help1->SetEnabled(true);
-      }
-      LessonForm1->SetEnabled(enabled);
-      if (enabled) LessonForm1->SetFocus();
-      break;
-    case HelpCase::Advanced:
-      if (!Adform1) break;
-      Adform1->Help1->SetEnabled(enabled);
-      if (enabled) Adform1->Shape1->Repaint();
-      break;
-    case HelpCase::Chase:
-      if (!GVform) break;
-      GVform->Help1->SetEnabled(enabled);
-      if (enabled) GVform->Shape1->Repaint();
-      break;
+    case HelpCase::WordSweep: wait = Sections.WordSweepWaitsForHelp; break;
+    case HelpCase::Lessons: wait = Sections.LessonsWaitForHelp; break;
+    case HelpCase::Advanced: wait = Sections.AdvancedWaitsForHelp; break;
+    case HelpCase::Chase: wait = Sections.ChaseWaitsForHelp; break;
     default: break;
   }
+  if (wait) wait(waiting);
 }
 
 }  // namespace
@@ -244,12 +222,12 @@ void THelpForm::FormCreate() {
   switch (c) {
     case HelpCase::Advanced:
     case HelpCase::Chase:
-      SetSectionHelpEnabled(c, false);  // only the window's own Help item
+      SectionWaits(c, true);  // only the window's own Help item
       break;
     default:
       DisableMainMenus();
       if (GVmainForm) GVmainForm->Help2->SetEnabled(false);
-      SetSectionHelpEnabled(c, false);
+      SectionWaits(c, true);
       break;
   }
   JumpTo(HelpStartPosition(c));
@@ -300,7 +278,7 @@ void THelpForm::RestoreCaller() {
       if (GVmainForm) GVmainForm->Help2->SetEnabled(true);
       break;
     case HelpCase::Main: EnableMainMenus(); break;
-    default: SetSectionHelpEnabled(c, true); break;
+    default: SectionWaits(c, false); break;
   }
   Release();
 }
