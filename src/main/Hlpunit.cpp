@@ -256,7 +256,11 @@ void THelpForm::FormResize() {
 
 void THelpForm::Timer1Timer() { Panel3->SetCaption(Panel3->Caption().empty() ? kNotice : ""); }
 
-void THelpForm::JumpTo(int position) { ScrollBox1->SetVertPosition(position); }
+void THelpForm::JumpTo(int position) {
+  ScrollBox1->SetVertPosition(position);
+  // A jump button gives the focus back to the page, so that the page keys read on from there.
+  if (Showing()) ScrollBox1->SetFocus();
+}
 void THelpForm::Button3Click() { JumpTo(kTop); }
 void THelpForm::Button9Click() { JumpTo(kLessons); }
 void THelpForm::Button1Click() { JumpTo(kBeginners); }

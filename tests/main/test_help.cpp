@@ -145,6 +145,12 @@ TEST_F(HelpWindow, ThePageTakesThePageKeysAtOnceAndEnterStillCloses) {
   EXPECT_EQ(Position(), 6390 - shown);
   QTest::keyClick(page, Qt::Key_Home);
   EXPECT_EQ(Position(), 0);
+  // After a jump the page keys read on from the section.
+  QTest::mouseClick(HelpForm->Button1->Widget(), Qt::LeftButton);
+  ASSERT_EQ(Position(), 675);
+  EXPECT_EQ(QApplication::focusWidget(), page);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(Position(), 675 + 16);
   QTest::keyClick(page, Qt::Key_Return);
   EXPECT_FALSE(Gv.HelpWindowOpen) << "Enter is the Exit button's";
 }
