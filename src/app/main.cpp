@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/Sections.h"
 #include "app/StartupProbe.h"
 #include "platform/Warmup.h"
 #include "main/Gvmain.h"
@@ -13,5 +14,6 @@ int main(int argc, char **argv) {
   QApplication::setApplicationDisplayName("Gorvane Typing Tutor");
   StartupProbe probe;
   if (qEnvironmentVariableIsSet("GVTUTOR_STARTUP_PROBE")) app.installEventFilter(&probe);
+  InstallSections();
   return ProgramStartup();
 }

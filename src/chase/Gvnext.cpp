@@ -7,7 +7,7 @@
 #include "main/Gvmain.h"
 #include "main/PictureLoad.h"
 #include "platform/Services.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 TGVform::TGVform() : TForm("GVform") {
   BuildMenu();
@@ -371,6 +371,12 @@ void TGVform::Button17Click() {
 // The help window opens at the chase section and keeps this menu item off while it shows.
 void TGVform::GVHelp1Click() { OpenHelpWindow(); }
 
+void ChaseWaitsForHelp(bool waiting) {
+  if (!GVform) return;
+  GVform->Help1->SetEnabled(!waiting);
+  if (!waiting) GVform->Shape1->Repaint();
+}
+
 // ---- Closing --------------------------------------------------------------------------------------
 
 void TGVform::FormCloseQuery(bool &CanClose) {
@@ -400,4 +406,14 @@ void TGVform::FormClose(TCloseAction &) {
   }
   EnableMainMenus();
   Release();
+}
+
+// ---- The launcher's part --------------------------------------------------------------------------
+
+void OpenChaseWindow() {
+  DisableMainMenus();
+  Application.CreateForm(GVform);
+  TakeMainWindowsPlace(*GVform);
+  // Focus parked on the button panel, so that Space reaches the key handler and no button.
+  GVform->Panel1->SetFocus();
 }

@@ -213,6 +213,12 @@ private:
 };
 inline TGVform *GVform = nullptr;
 
+// "Do Gorvane" calls this once the section's flag is set: the main menus are off, the window is
+// created, placed over the main window and shown, the main window hidden.
+void OpenChaseWindow();
+// While the help window serves the chase window, only its Help item is off.
+void ChaseWaitsForHelp(bool waiting);
+
 // Procedures of the unit.
 void OpenDefaultLineFile();
 // The next pair of the open file. A file that gives no pair at all (no lines, or only one)

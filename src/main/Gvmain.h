@@ -339,6 +339,10 @@ private:
 };
 inline TGVmainForm *GVmainForm = nullptr;
 
+// A section window that takes the main window's place (chase, advanced): at its top-left corner,
+// shown in front, the main window hidden, then enabled (it is disabled as stored).
+void TakeMainWindowsPlace(TForm &window);
+
 // The address "&Visit My Web Site" opens: $GVTUTOR_WEB_PAGE, else the default below.
 inline constexpr const char *kDefaultWebPage = "https://www.example.com/";
 std::string WebPageSetting();

@@ -1,17 +1,11 @@
-// The main menu `MainMenu1`, the main menu switch and the section launchers.
-// Section windows that do not exist yet: their launchers set their flags and do nothing more
-// until those windows are written.
+// The main menu `MainMenu1`, the main menu switch and the section launchers. A launcher sets its
+// section's flag and opens the window through the table of sections, which the program fills.
 #include <cstdlib>
 
-#include "chase/Gvnext.h"
 #include "main/Gvmain.h"
-#include "practice/Adunit1.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
+#include "main/SectionTable.h"
 #include "platform/Services.h"
-#include "practice/LSN1.h"
-#include "practice/Tunit1.h"
-#include "practice/Wswp.h"
-#include "practice/numbunit.h"
 
 void TGVmainForm::BuildMenu() {
   MainMenu1 = std::make_unique<TMainMenu>();
@@ -111,74 +105,67 @@ void EnableMainMenus() {
 
 // ---- Launchers ------------------------------------------------------------------------------------
 
+void TakeMainWindowsPlace(TForm &window) {
+  if (GVmainForm) window.SetBounds(GVmainForm->Left(), GVmainForm->Top(), window.Width(), window.Height());
+  window.Show();
+  window.BringToFront();
+  if (GVmainForm) GVmainForm->Hide();
+  window.SetEnabled(true);
+}
+
 void TGVmainForm::GVTwoRowsClick() {
   Gv.ChaseWindowOpen = true;
-  DisableMainMenus();
-  Application.CreateForm(GVform);
-  GVform->SetBounds(Left(), Top(), GVform->Width(), GVform->Height());
-  GVform->Show();
-  GVform->BringToFront();
-  Hide();
-  GVform->SetEnabled(true);
-  // Focus parked on the button panel, so that Space reaches the key handler and no button.
-  GVform->Panel1->SetFocus();
+  Sections.OpenChase();
 }
 
 void TGVmainForm::PhrasesAndClausesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvPhrasesAndClauses = true;
-  OpenAdvancedWindow();
+  Sections.OpenAdvanced();
 }
 void TGVmainForm::EasySentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvEasySentences = true;
-  OpenAdvancedWindow();
+  Sections.OpenAdvanced();
 }
 void TGVmainForm::NormalSentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvNormalSentences = true;
-  OpenAdvancedWindow();
+  Sections.OpenAdvanced();
 }
 void TGVmainForm::HarderSentencesClick() {
   Gv.AdvancedWindowOpen = true;
   Gv.AdvHarderSentences = true;
-  OpenAdvancedWindow();
+  Sections.OpenAdvanced();
 }
 
 void TGVmainForm::DoTestsClick() {
   Gv.TestsActive = true;
-  DisableMainMenus();
-  Application.CreateForm(TestsForm);
-  TestsForm->Show();
-  TestsForm->BringToFront();
-  TestsForm->SetEnabled(true);
+  Sections.OpenTests();
 }
 
 void TGVmainForm::Introduction1Click() {
   Gv.LessonPlace = 0;
-  OpenLessonsWindow();
+  Sections.OpenLessons();
 }
 void TGVmainForm::LessonClick(int lesson) {
   Gv.LessonPlace = std::int16_t(lesson);
-  OpenLessonsWindow();
+  Sections.OpenLessons();
 }
 void TGVmainForm::Return1Click() {
   Gv.LessonReturn = true;
-  OpenLessonsWindow();
+  Sections.OpenLessons();
 }
 
-// The word game disables the whole main window itself; the menus stay as they are.
+// The word game and the keypad trainer disable the whole main window themselves; the menus stay
+// as they are.
 void TGVmainForm::DoWordSweep1Click() {
   Gv.WordSweepOpen = true;
-  Application.CreateForm(WordSweep);
-  WordSweep->SetEnabled(true);
-  WordSweep->SetVisible(true);
+  Sections.OpenWordSweep();
 }
 void TGVmainForm::LearnNumericKeypad1Click() {
   Gv.KeypadActive = true;
-  Application.CreateForm(numbpadform);  // it disables the main window itself
-  numbpadform->SetEnabled(true);
-  numbpadform->Show();
+  Sections.OpenKeypad();
 }
 
 // The help window picks its section, disables the menus and sets the cursor back itself.

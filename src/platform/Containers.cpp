@@ -1,8 +1,11 @@
 #include "platform/Containers.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -129,11 +132,70 @@ public:
 private:
   TWinControl *owner_;
 };
+
+// The box reads as a page: it takes the focus by a click or Tab, and then the page keys scroll
+// it, also while the focus is on a text of the page that has nothing of its own to scroll.
+class PageArea : public QScrollArea {
+public:
+  explicit PageArea(QWidget *parent) : QScrollArea(parent) { setFocusPolicy(Qt::StrongFocus); }
+  // Every control put on the page (and into those) passes its keys by the box first.
+  void Watch(QObject *o) {
+    o->installEventFilter(this);
+    for (QObject *c : o->children())
+      if (c->isWidgetType()) Watch(c);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent *e) override {
+    if (!PageKey(e)) QScrollArea::keyPressEvent(e);
+  }
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::ChildAdded && o != this) {
+      if (QObject *c = static_cast<QChildEvent *>(e)->child(); c->isWidgetType()) Watch(c);
+    } else if (e->type() == QEvent::KeyPress && o == QApplication::focusWidget() && LeavesPageKeys(o)) {
+      if (PageKey(static_cast<QKeyEvent *>(e))) return true;
+    }
+    return QScrollArea::eventFilter(o, e);
+  }
+  void scrollContentsBy(int dx, int dy) override {
+    QScrollArea::scrollContentsBy(dx, dy);
+    // Qt moves the picture already on screen and paints only the strip that comes into view, so
+    // a part of the moved picture that was not up to date (a text whose own repaint was still
+    // due) would stay on screen until something else repaints it. A step repaints all it shows.
+    if (QWidget *page = widget()) page->update(QRect(page->mapFrom(viewport(), QPoint(0, 0)), viewport()->size()));
+  }
+
+private:
+  // A read-only text with no scrolling of its own has no use for the page keys.
+  static bool LeavesPageKeys(QObject *o) {
+    auto *text = qobject_cast<QPlainTextEdit *>(o);
+    return text && text->isReadOnly() && text->verticalScrollBar()->maximum() == 0;
+  }
+  // Up and Down a line, Page Up and Page Down a page less a line (so the last line read stays in
+  // view), Home and End to the ends.
+  bool PageKey(QKeyEvent *e) {
+    if (e->modifiers() & ~Qt::KeypadModifier) return false;
+    QScrollBar *bar = verticalScrollBar();
+    const int page = std::max(bar->singleStep(), viewport()->height() - bar->singleStep());
+    switch (e->key()) {
+    case Qt::Key_Up: bar->setValue(bar->value() - bar->singleStep()); break;
+    case Qt::Key_Down: bar->setValue(bar->value() + bar->singleStep()); break;
+    case Qt::Key_PageUp: bar->setValue(bar->value() - page); break;
+    case Qt::Key_PageDown: bar->setValue(bar->value() + page); break;
+    case Qt::Key_Home: bar->setValue(bar->minimum()); break;
+    case Qt::Key_End: bar->setValue(bar->maximum()); break;
+    default: return false;
+    }
+    e->accept();
+    return true;
+  }
+};
 }  // namespace
 
 TScrollBox::TScrollBox(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
-  auto *a = new QScrollArea(parent ? parent->Container() : nullptr);
+  auto *a = new PageArea(parent ? parent->Container() : nullptr);
   page_ = new PageWidget(this);
+  a->Watch(page_);
   a->setWidget(page_);
   a->setWidgetResizable(false);
   a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,7 +2,7 @@
 // buttons, the colour panel, the timers and the ways back to the main window.
 #include "practice/Adunit1.h"
 
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 #include "main/Gvmain.h"
 #include "main/LayoutParts.h"
@@ -508,7 +508,7 @@ void TAdform1::BitBtn1Click() {
 
 // ---- Help and closing -------------------------------------------------------------------------------
 
-// The help window is its own section; until it is built the item opens nothing.
+// The help window opens at the advanced section and keeps this menu item off while it shows.
 void TAdform1::AdvancedHelp1Click() { OpenHelpWindow(); }
 
 void TAdform1::FormCloseQuery(bool &CanClose) {
@@ -537,10 +537,12 @@ void TAdform1::FormClose(TCloseAction &) {
 void OpenAdvancedWindow() {
   DisableMainMenus();
   Application.CreateForm(Adform1);
-  TAdform1 *f = Adform1;
-  if (GVmainForm) f->SetBounds(GVmainForm->Left(), GVmainForm->Top(), f->Width(), f->Height());
-  f->Show();
-  if (GVmainForm) GVmainForm->Hide();
-  f->SetEnabled(true);
-  f->Panel1->SetFocus();
+  TakeMainWindowsPlace(*Adform1);
+  Adform1->Panel1->SetFocus();
+}
+
+void AdvancedWaitsForHelp(bool waiting) {
+  if (!Adform1) return;
+  Adform1->Help1->SetEnabled(!waiting);
+  if (!waiting) Adform1->Shape1->Repaint();
 }

@@ -139,3 +139,5 @@ inline TAdform1 *Adform1 = nullptr;
 // The Advanced menu's launchers call this once their section flag is set: the window is created,
 // placed over the main window and shown, the main window hidden.
 void OpenAdvancedWindow();
+// While the help window serves the advanced window, only its Help item is off.
+void AdvancedWaitsForHelp(bool waiting);

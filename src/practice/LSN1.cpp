@@ -7,7 +7,7 @@
 #include "main/Gvmain.h"
 #include "main/MainState.h"
 #include "main/PictureLoad.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 #include "practice/LessonDocument.h"
 
 namespace {
@@ -557,8 +557,7 @@ void TLessonForm1::ColourButtonEnter(int button) {
 
 // ---- Help and the ways out --------------------------------------------------------------------
 
-// The help window opens here once it exists; until then the item does nothing, so that the
-// menus it would disable stay usable.
+// The help window opens at the lessons section; the whole window waits until it closes.
 void TLessonForm1::OpenHelp1Click() {
   if (Gv.HelpWindowOpen) return;
   MenuStuff1->SetEnabled(false);
@@ -591,4 +590,14 @@ void OpenLessonsWindow() {
   if (Application.Terminated() || !LessonForm1) return;
   LessonForm1->Show();
   LessonForm1->BringToFront();
+}
+
+void LessonsWaitForHelp(bool waiting) {
+  if (!LessonForm1) return;
+  if (!waiting) {
+    LessonForm1->MenuStuff1->SetEnabled(true);
+    LessonForm1->Help1->SetEnabled(true);
+  }
+  LessonForm1->SetEnabled(!waiting);
+  if (!waiting) LessonForm1->SetFocus();
 }

@@ -135,6 +135,9 @@ inline TLessonForm1 *LessonForm1 = nullptr;
 
 // The Lessons menu's launchers: the place is chosen, the main menus are off, the window opens.
 void OpenLessonsWindow();
+// While the help window serves the lessons window, the whole window waits; after it, its menus
+// are on again and it has the focus.
+void LessonsWaitForHelp(bool waiting);
 
 // Repaints the lessons window and outlines the keys of the lesson whose flag is set.
 void DrawKeyOutlines();

@@ -528,3 +528,14 @@ void TTestsForm::BitBtn2Click() {
   Tests.TestColorsOpen = false;
   Panel1->SetFocus();
 }
+
+// ---- The launcher's part ------------------------------------------------------------------------
+
+// The main window stays visible and usable but for its top menus.
+void OpenTestsWindow() {
+  DisableMainMenus();
+  Application.CreateForm(TestsForm);
+  TestsForm->Show();
+  TestsForm->BringToFront();
+  TestsForm->SetEnabled(true);
+}

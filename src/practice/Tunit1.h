@@ -100,4 +100,7 @@ private:
 };
 inline TTestsForm *TestsForm = nullptr;
 
+// "Run Tests" calls this once the section's flag is set.
+void OpenTestsWindow();
+
 extern const char *const TestsHelpText[];

@@ -2,7 +2,7 @@
 // prompt blink, the font and gauge buttons, the colours and the ways out.
 #include "practice/Wswp.h"
 
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 #include "main/Gvmain.h"
 #include "platform/Services.h"
@@ -317,4 +317,21 @@ void TWordSweep::OpenHelp1Click() {
   Help1->SetEnabled(false);
   ChooseWords1->SetEnabled(false);
   OpenHelpWindow();
+}
+
+// ---- The launcher's part and the help's --------------------------------------------------------
+
+// The word game disables the whole main window itself; the menus stay as they are.
+void OpenWordSweepWindow() {
+  Application.CreateForm(WordSweep);
+  WordSweep->SetEnabled(true);
+  WordSweep->SetVisible(true);
+}
+
+void WordSweepWaitsForHelp(bool waiting) {
+  if (!WordSweep) return;
+  WordSweep->ChooseWords1->SetEnabled(!waiting);
+  WordSweep->Help1->SetEnabled(!waiting);
+  WordSweep->SetEnabled(!waiting);
+  if (!waiting) WordSweep->SetFocus();
 }

@@ -150,6 +150,11 @@ private:
 };
 inline TWordSweep *WordSweep = nullptr;
 
+// "Do Word Sweep" calls this once the section's flag is set.
+void OpenWordSweepWindow();
+// While the help window serves the word game, the whole window and its menus wait.
+void WordSweepWaitsForHelp(bool waiting);
+
 // The interval text for a scroll position P in milliseconds: "2.5" for 2500, ".5" for 500, then
 // the suffix ("  Seconds" at creation, " Seconds" after a change).
 std::string IntervalText(int position, const std::string &suffix);

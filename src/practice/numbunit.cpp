@@ -588,3 +588,12 @@ void Tnumbpadform::Menu7Click() {
 
 void Tnumbpadform::OpenHelp1Click() { Panel13->SetVisible(true); }
 void Tnumbpadform::Button7Click() { Panel13->SetVisible(false); }
+
+// ---- The launcher's part ------------------------------------------------------------------------
+
+// The keypad trainer disables the main window itself.
+void OpenKeypadWindow() {
+  Application.CreateForm(numbpadform);
+  numbpadform->SetEnabled(true);
+  numbpadform->Show();
+}

@@ -109,5 +109,8 @@ private:
 };
 inline Tnumbpadform *numbpadform = nullptr;
 
+// "Learn Numeric Keypad" calls this once the section's flag is set.
+void OpenKeypadWindow();
+
 // The text of the help panel's memo.
 extern const char *const KeypadHelpText[];

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "ChaseHarness.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "chase/ChaseHarness.h"
 #include "chase/SpeedMemo.h"
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 #include "practice/LSN1.h"
 #include "support/MainWindowHarness.h"
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 #include "practice/LessonDocument.h"
 #include "practice/LessonsHarness.h"
 

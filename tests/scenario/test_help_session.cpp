@@ -2,8 +2,8 @@
 // section; while it shows, that window takes no typing; "Exit" (Enter, its default button) gives
 // everything back.
 #include "chase/Gvnext.h"
+#include "main/Hlpunit.h"
 #include "practice/Adunit1.h"
-#include "practice/Hlpunit.h"
 #include "practice/Wswp.h"
 #include "support/ProgramScenario.h"
 #include "support/TextLines.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Sections.h"
 #include "chase/Comments.h"
 #include "chase/Gvnext.h"
 #include "main/Guide.h"
@@ -41,6 +42,7 @@ inline void ResetProgram() {
   Gv = MainState{};
   Guide = GuideState{};
   Application.ResetRun();
+  InstallSections();  // as the program does before it starts
 }
 
 struct RecordedDialog {

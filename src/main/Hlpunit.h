@@ -1,7 +1,9 @@
 #pragma once
 // The help window `THelpForm` (unit Hlpunit): one long scrolling page of headings and texts, with
 // buttons that jump to its sections. It opens at the section in use and, while it shows, keeps
-// the window that opened it from taking typing.
+// the window that opened it from taking typing. It is built with the main window, under every
+// section that opens it; what a section window gives up meanwhile is the section's own, reached
+// through the table of sections (main/SectionTable.h).
 #include <array>
 
 #include "platform/Forms.h"

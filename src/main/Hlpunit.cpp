@@ -1,14 +1,11 @@
 // The help window: its page, the jumps, the opening section and what it keeps disabled meanwhile.
-#include "practice/Hlpunit.h"
+#include "main/Hlpunit.h"
 
-#include "chase/Gvnext.h"
 #include "main/Gvmain.h"
+#include "main/HelpTexts.h"
 #include "main/LayoutParts.h"
 #include "main/MainState.h"
-#include "practice/Adunit1.h"
-#include "practice/HelpTexts.h"
-#include "practice/LSN1.h"
-#include "practice/Wswp.h"
+#include "main/SectionTable.h"
 
 namespace {
 
@@ -77,37 +74,18 @@ enum : int {
   kTroubleShooting = 5564,
 };
 
-// What the help keeps disabled in the section window that opened it, and gives back at close.
-void SetSectionHelpEnabled(HelpCase c, bool enabled) {
+// The section window that the help serves waits while it shows, and is given back at close; what
+// that means is the section's own (the table of sections has it).
+void SectionWaits(HelpCase c, bool waiting) {
+  void (*wait)(bool) = nullptr;
   switch (c) {
-    case HelpCase::WordSweep:
-      if (!WordSweep) break;
-      WordSweep->ChooseWords1->SetEnabled(enabled);
-      WordSweep->Help1->SetEnabled(enabled);
-      WordSweep->SetEnabled(enabled);
-      if (enabled) WordSweep->SetFocus();
-      break;
-    case HelpCase::Lessons:
-      if (!LessonForm1) break;
-      if (enabled) {
-        LessonForm1->MenuStuff1->SetEnabled(true);
-        LessonForm1->Help1->SetEnabled(true);
-      }
-      LessonForm1->SetEnabled(enabled);
-      if (enabled) LessonForm1->SetFocus();
-      break;
-    case HelpCase::Advanced:
-      if (!Adform1) break;
-      Adform1->Help1->SetEnabled(enabled);
-      if (enabled) Adform1->Shape1->Repaint();
-      break;
-    case HelpCase::Chase:
-      if (!GVform) break;
-      GVform->Help1->SetEnabled(enabled);
-      if (enabled) GVform->Shape1->Repaint();
-      break;
+    case HelpCase::WordSweep: wait = Sections.WordSweepWaitsForHelp; break;
+    case HelpCase::Lessons: wait = Sections.LessonsWaitForHelp; break;
+    case HelpCase::Advanced: wait = Sections.AdvancedWaitsForHelp; break;
+    case HelpCase::Chase: wait = Sections.ChaseWaitsForHelp; break;
     default: break;
   }
+  if (wait) wait(waiting);
 }
 
 }  // namespace
@@ -203,8 +181,7 @@ void THelpForm::BuildLayout() {
                    {&THelpForm::Button2, "Button2", "Intermediate", 96, &THelpForm::Button2Click},
                    {&THelpForm::Button4, "Button4", "Advanced", 80, &THelpForm::Button4Click},
                    {&THelpForm::Button7, "Button7", "&Exit", 70, &THelpForm::Button7Click}});
-  Button7->SetDefault(true);
-  SetActiveControl(Button7);  // Enter closes the help as soon as it shows
+  Button7->SetDefault(true);  // Enter closes the help as soon as it shows
   Panel2 = bar("Panel2", ClientHeight() - kBarHeight);
   const int noticeLeft = buttons(Panel2, {{&THelpForm::Button5, "Button5", "Gorvane", 70, &THelpForm::Button5Click},
                                           {&THelpForm::Button10, "Button10", "Word Sweep", 84, &THelpForm::Button10Click},
@@ -218,6 +195,7 @@ void THelpForm::BuildLayout() {
   ScrollBox1->SetColor(clWhite);
   ScrollBox1->SetVertRange(kPageHeight);
   ScrollBox1->SetVertIncrement(16);
+  SetActiveControl(ScrollBox1);  // the page keys read on at once
   const int count = int(std::size(kPage));
   for (int i = 0; i < count; ++i) {
     const PageEntry &e = kPage[i];
@@ -244,12 +222,12 @@ void THelpForm::FormCreate() {
   switch (c) {
     case HelpCase::Advanced:
     case HelpCase::Chase:
-      SetSectionHelpEnabled(c, false);  // only the window's own Help item
+      SectionWaits(c, true);  // only the window's own Help item
       break;
     default:
       DisableMainMenus();
       if (GVmainForm) GVmainForm->Help2->SetEnabled(false);
-      SetSectionHelpEnabled(c, false);
+      SectionWaits(c, true);
       break;
   }
   JumpTo(HelpStartPosition(c));
@@ -278,7 +256,11 @@ void THelpForm::FormResize() {
 
 void THelpForm::Timer1Timer() { Panel3->SetCaption(Panel3->Caption().empty() ? kNotice : ""); }
 
-void THelpForm::JumpTo(int position) { ScrollBox1->SetVertPosition(position); }
+void THelpForm::JumpTo(int position) {
+  ScrollBox1->SetVertPosition(position);
+  // A jump button gives the focus back to the page, so that the page keys read on from there.
+  if (Showing()) ScrollBox1->SetFocus();
+}
 void THelpForm::Button3Click() { JumpTo(kTop); }
 void THelpForm::Button9Click() { JumpTo(kLessons); }
 void THelpForm::Button1Click() { JumpTo(kBeginners); }
@@ -300,7 +282,7 @@ void THelpForm::RestoreCaller() {
       if (GVmainForm) GVmainForm->Help2->SetEnabled(true);
       break;
     case HelpCase::Main: EnableMainMenus(); break;
-    default: SetSectionHelpEnabled(c, true); break;
+    default: SectionWaits(c, false); break;
   }
   Release();
 }

@@ -1,13 +1,26 @@
 // The help window: where it opens, what it disables meanwhile and gives back, the jumps, the
-// blinking notice, and one help window at a time.
+// page keys, the blinking notice, one help window at a time, and texts that fit their place and
+// name the captions of their windows.
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTest>
 
-#include "practice/HelpTexts.h"
+#include <map>
+#include <set>
+
+#include "chase/Gvnext.h"
+#include "main/Hdunit.h"
+#include "main/HelpTexts.h"
+#include "main/Hlpunit.h"
+#include "platform/Containers.h"
+#include "platform/EditControls.h"
 #include "practice/Adunit1.h"
-#include "practice/Hlpunit.h"
+#include "practice/LSN1.h"
+#include "practice/Tunit1.h"
 #include "practice/Wswp.h"
 #include "support/MainWindowHarness.h"
 #include "support/TextLines.h"
@@ -17,12 +30,14 @@ namespace {
 class HelpWindow : public MainWindowTest {
 protected:
   void TearDown() override {
-    for (TForm *f : std::initializer_list<TForm *>{HelpForm, WordSweep, Adform1})
+    for (TForm *f : std::initializer_list<TForm *>{HelpForm, WordSweep, Adform1, LessonForm1, TestsForm})
       if (f && !f->Released()) delete f;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     HelpForm = nullptr;
     WordSweep = nullptr;
     Adform1 = nullptr;
+    LessonForm1 = nullptr;
+    TestsForm = nullptr;
     MainWindowTest::TearDown();
   }
   void ChooseUser() {
@@ -116,6 +131,30 @@ TEST_F(HelpWindow, TheJumpButtonsScrollToTheirSections) {
   EXPECT_TRUE(h.Button7->Default());
 }
 
+TEST_F(HelpWindow, ThePageTakesThePageKeysAtOnceAndEnterStillCloses) {
+  ChooseUser();
+  GVmainForm->OpenHelp1->Click();
+  QApplication::setActiveWindow(HelpForm->Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(HelpForm->Window()));
+  QWidget *page = QApplication::focusWidget();
+  ASSERT_EQ(page, HelpForm->ScrollBox1->Area()) << "the page has the focus when the help shows";
+  const int shown = HelpForm->ScrollBox1->Area()->viewport()->height();
+  QTest::keyClick(page, Qt::Key_PageDown);
+  EXPECT_EQ(Position(), 1 + shown - 16) << "a page less a line";
+  QTest::keyClick(page, Qt::Key_End);
+  EXPECT_EQ(Position(), 6390 - shown);
+  QTest::keyClick(page, Qt::Key_Home);
+  EXPECT_EQ(Position(), 0);
+  // After a jump the page keys read on from the section.
+  QTest::mouseClick(HelpForm->Button1->Widget(), Qt::LeftButton);
+  ASSERT_EQ(Position(), 675);
+  EXPECT_EQ(QApplication::focusWidget(), page);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(Position(), 675 + 16);
+  QTest::keyClick(page, Qt::Key_Return);
+  EXPECT_FALSE(Gv.HelpWindowOpen) << "Enter is the Exit button's";
+}
+
 TEST_F(HelpWindow, TheNoticeBlinksEvery400Milliseconds) {
   ChooseUser();
   OpenHelpWindow();
@@ -159,6 +198,122 @@ TEST_F(HelpWindow, EveryTextFitsBetweenItsHeadingsAtTheWindowsWidth) {
       lines += para.isEmpty() ? 1 : (fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, para).height() / fm.lineSpacing());
     EXPECT_LE(lines * fm.lineSpacing() + 2 * int(e->document()->documentMargin()), m->Height())
         << "Memo" << k << " runs past its heading";
+  }
+}
+
+// A text without the colon or the blanks around it that a sentence leaves out.
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == ':')) s.pop_back();
+  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+  return s;
+}
+// A caption as the user reads it: "&&" is one "&", a single "&" marks a mnemonic.
+std::string Shown(const std::string &caption) {
+  std::string s;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    s += caption[i];
+  }
+  return Trimmed(s);
+}
+// What a window shows a user to read: the captions of its controls and menus, the items of its
+// lists and its tabs.
+void CollectMenu(const TMenuItem &m, std::set<std::string> &out) {
+  out.insert(Shown(m.Caption()));
+  for (const TMenuItem *c : m.Items()) CollectMenu(*c, out);
+}
+void Collect(const TWinControl &w, std::set<std::string> &out) {
+  for (const TControl *c : w.Controls()) {
+    out.insert(Shown(c->Caption()));
+    if (auto *g = dynamic_cast<const TRadioGroup *>(c))
+      for (const std::string &i : g->Items()) out.insert(Shown(i));
+    if (auto *b = dynamic_cast<const TComboBox *>(c))
+      for (const std::string &i : b->Items()) out.insert(Shown(i));
+    if (auto *t = dynamic_cast<const TTabSet *>(c))
+      for (int i = 0; i < t->Bar()->count(); ++i) out.insert(Shown(t->Bar()->tabText(i).toStdString()));
+    if (auto *cw = dynamic_cast<const TWinControl *>(c)) Collect(*cw, out);
+  }
+}
+std::set<std::string> CaptionsOf(const TForm &f) {
+  std::set<std::string> out;
+  if (f.Menu())
+    for (const TMenuItem *m : f.Menu()->Items()) CollectMenu(*m, out);
+  Collect(f, out);
+  return out;
+}
+// The texts a block names in double quotes.
+std::vector<std::string> Quoted(const std::string &text) {
+  std::vector<std::string> q;
+  for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+    const std::size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
+    q.push_back(text.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  return q;
+}
+
+// The help names controls by their captions in double quotes; each must be on the window the
+// block is about (or on the main window's menus that open it), as that window is built.
+TEST_F(HelpWindow, EveryCaptionABlockQuotesIsOnItsSectionsWindow) {
+  for (const char *n : {"vorpix8.bmp", "vorpix9.bmp", "outline.bmp", "lessons.txt"}) {
+    QFile::remove(Path(n));
+    ASSERT_TRUE(QFile::copy(QString(GVT_TEST_DATA_DIR) + "/" + n, Path(n))) << n;
+  }
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 8; ++n) lines.push_back("an easy sentence " + std::to_string(n));
+  WriteTextLines(Path("EasySent.gvt"), lines);
+  WriteTextLines(Path("phrases.gvt"), lines);
+  ChooseUser();
+
+  enum Window { Main, Lessons, Advanced, Chase, Game, Tests };
+  std::map<Window, std::set<std::string>> captions;
+  // The main window with the panels and the dialog that its drills make when first needed.
+  GVmainForm->NeedCharts();
+  GVmainForm->NeedColourPanel();
+  if (!HandDelayDlg) Application.CreateForm(HandDelayDlg);
+  captions[Main] = CaptionsOf(*GVmainForm);
+  captions[Main].merge(CaptionsOf(*HandDelayDlg));
+  // Each section window as its menu item opens it.
+  struct Opener {
+    Window window;
+    TMenuItem *TGVmainForm::*item;
+    TForm *(*form)();
+  };
+  for (const Opener &o : {Opener{Lessons, &TGVmainForm::Lesson11, []() -> TForm * { return LessonForm1; }},
+                          Opener{Advanced, &TGVmainForm::EasySentences, []() -> TForm * { return Adform1; }},
+                          Opener{Chase, &TGVmainForm::GVTwoRows, []() -> TForm * { return GVform; }},
+                          Opener{Game, &TGVmainForm::DoWordSweep1, []() -> TForm * { return WordSweep; }},
+                          Opener{Tests, &TGVmainForm::DoTests, []() -> TForm * { return TestsForm; }}}) {
+    (GVmainForm->*o.item)->Click();
+    TForm *f = o.form();
+    ASSERT_NE(f, nullptr) << o.window;
+    captions[o.window] = CaptionsOf(*f);
+    f->Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EnableMainMenus();  // as every way out of a section leaves them
+  }
+
+  const struct {
+    int memo;
+    std::vector<Window> windows;
+  } blocks[] = {
+      {1, {Main}},           {14, {Lessons, Main}}, {2, {Main}},          {3, {Main}},
+      {4, {Main}},           {5, {Main}},           {6, {Main}},          {7, {Advanced, Main}},
+      {8, {Advanced, Main}}, {9, {Chase, Main}},    {10, {Chase, Main}},  {15, {Game, Main}},
+      {11, {Tests, Main}},   {12, {Main}},          {13, {Main}},
+  };
+  for (const auto &b : blocks) {
+    const std::vector<std::string> quoted = Quoted(HelpText(b.memo));
+    if (b.memo != 12 && b.memo != 13) {
+      EXPECT_FALSE(quoted.empty()) << "Memo" << b.memo << " names no control";
+    }
+    for (const std::string &q : quoted) {
+      const bool found = std::any_of(b.windows.begin(), b.windows.end(),
+                                     [&](Window w) { return captions[w].count(Trimmed(q)) > 0; });
+      EXPECT_TRUE(found) << "Memo" << b.memo << " quotes \"" << q << "\", which its window does not show";
+    }
   }
 }
 

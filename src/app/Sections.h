@@ -1,0 +1,3 @@
+#pragma once
+// The program's top knows every section: it fills the main window's table of them.
+void InstallSections();
