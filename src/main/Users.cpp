@@ -32,7 +32,7 @@ TUserNames NamesOfShortRecord(const std::string &bytes) {
     const std::size_t at = kNameSlotSize * std::size_t(k - 1);
     if (at >= bytes.size()) break;
     const std::size_t length = static_cast<unsigned char>(bytes[at]);
-    if (length <= kNameSlotSize - 1 && at + 1 + length <= bytes.size()) names[k] = bytes.substr(at + 1, length);
+    if (length <= kNameSlotSize - 1 && at + 1 + length <= bytes.size()) names[k] = WithoutNuls(bytes.substr(at + 1, length));
   }
   return names;
 }
@@ -45,7 +45,10 @@ TUserNames NamesOfWholeRecords(const std::string &bytes) {
   for (std::size_t r = 0; r < bytes.size() / kNameRecordSize; ++r) {
     TUserNames names = UserNamesFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()) + r * kNameRecordSize);
     bool any = false;
-    for (int k = 1; k <= 4; ++k) any = any || names[k].Length() > 0;
+    for (int k = 1; k <= 4; ++k) {
+      names[k] = WithoutNuls(names[k].str());
+      any = any || names[k].Length() > 0;
+    }
     if (!any && named) continue;
     named = named || any;
     result = names;
@@ -97,7 +100,7 @@ void TGVmainForm::ReadUserNamesFile() {
   for (int k = 1; k <= 4; ++k) {
     // A slot without a name is free for a new one, unless it still has a progress file: that
     // belongs to a user whose name is lost, so the slot stays empty and is never given away.
-    const std::string name = WithoutNuls(names[k].str());
+    const std::string name = names[k].str();
     Gv.UserNames[k] = !name.empty() ? name : FileExists(ChartFileName(k)) ? "" : kFreeSlot;
     SlotButton(k)->SetCaption(Gv.UserNames[k].str());
   }
