@@ -465,13 +465,13 @@ int ReadWholeFile(const std::string &name, std::string &bytes, std::size_t maxBy
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ReadCode(errno);
   struct stat st;
-  int refused = ::fstat(fd, &st) != 0 ? ReadCode(errno)
-                // A folder of that name is no file (making the file then fails); a FIFO or a
-                // device is never read, and neither is a file larger than its kind can be.
-                : S_ISDIR(st.st_mode)                       ? ioFileNotFound
-                : !S_ISREG(st.st_mode)                      ? ioAccessDenied
-                : std::uint64_t(st.st_size) > maxBytes      ? ioDiskReadError
-                                                            : 0;
+  // A folder of that name is no file (making the file then fails); a FIFO or a device is never
+  // read, and neither is a file larger than its kind can be.
+  const int refused = ::fstat(fd, &st) != 0                ? ReadCode(errno)
+                      : S_ISDIR(st.st_mode)                ? ioFileNotFound
+                      : !S_ISREG(st.st_mode)               ? ioAccessDenied
+                      : std::uint64_t(st.st_size) > maxBytes ? ioDiskReadError
+                                                           : 0;
   if (refused) {
     ::close(fd);
     return refused;
