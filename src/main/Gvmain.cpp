@@ -221,19 +221,27 @@ int ProgramStartup() {
   // users and progress. The lock is taken before anything in the directory is touched.
   const QString home = DataDirectoryPath();
   DirectoryLock lock;
-  // Where no lock can be made (the folder cannot be created or written), the data directory's
-  // own checks and the saves report it.
-  if (QDir().mkpath(home) && lock.Acquire(QFile::encodeName(home).toStdString()) == DirectoryLock::Busy) {
-    Application.MessageDlg("The Gorvane Typing Tutor is already running for the folder \"" + home.toStdString() +
-                               "\". Please use the copy that is open, or close it first.",
-                           mtError, mbOK);
-    return 1;
+  // A folder that cannot be made is reported by the data directory's own checks.
+  if (QDir().mkpath(home)) {
+    const DirectoryLock::Result locked = lock.Acquire(QFile::encodeName(home).toStdString());
+    if (locked != DirectoryLock::Taken) {
+      Application.MessageDlg(locked == DirectoryLock::Busy
+                                 ? "The Gorvane Typing Tutor is already running for the folder \"" + home.toStdString() +
+                                       "\". Please use the copy that is open, or close it first."
+                                 : "The Gorvane Typing Tutor cannot lock the folder \"" + home.toStdString() +
+                                       "\", so it cannot make sure that no other copy is using the files there. "
+                                       "It ends without touching them.",
+                             mtError, mbOK);
+      return 1;
+    }
   }
   DataDirResult dir = SetupDataDirectory();
   if (!dir.ok) {
     Application.MessageDlg(dir.error.toStdString(), mtError, mbOK);
     return 1;
   }
+  // A save that was killed before it finished leaves its temporary file; the old file is whole.
+  RemoveUnfinishedReplacements(UsersFileNames());
   // The keyboard picture is read while the window is built.
   TPicture::ReadAhead(StartKeyboardPicture());
   Application.CreateForm(GVmainForm);

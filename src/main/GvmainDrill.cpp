@@ -141,7 +141,7 @@ void TGVmainForm::BindDrillHandlers() {
       {HideKeysButton, &TGVmainForm::HideKeysButtonClick},
       {ChangeColorsButton, &TGVmainForm::ChangeColorsButtonClick},
   };
-  for (auto [button, handler] : clicks) button->OnClick = [this, handler] { (this->*handler)(); };
+  for (const auto &click : clicks) click.first->OnClick = [this, handler = click.second] { (this->*handler)(); };
 }
 
 // ---- Timers -------------------------------------------------------------------------------------

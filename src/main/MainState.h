@@ -2,6 +2,8 @@
 // The main window unit's shared state: one instance, every member zero at program start until
 // the main window's creation handler sets its defaults.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "main/ChartRecords.h"
 #include "platform/Graphics.h"
@@ -128,6 +130,8 @@ void ClearDrillModes();
 void MergeSessionStats();
 // The progress file of a slot: "chart1.dat" .. "chart4.dat".
 std::string ChartFileName(int slot);
+// "Name.dat" and the four progress files.
+std::vector<std::string> UsersFileNames();
 // The first slot 1..4 whose stored name equals UserName exactly; 0 when none does, and always
 // 0 for an empty UserName (no user chosen).
 int CurrentUserSlot();

@@ -24,6 +24,8 @@ void ClearChartAccuracy() {
 
 namespace {
 constexpr std::size_t kPairSize = 2 * kChartRecordSize;
+// The program writes one pair; a file hundreds of pairs long is not a progress file.
+constexpr std::size_t kProgressFileLimit = 256 * kPairSize;
 
 std::string RecordPair() {
   std::string pair(kPairSize, '\0');
@@ -45,7 +47,7 @@ void TGVmainForm::OpenUserCharts() {
   if (slot == 0) return;
   const std::string name = ChartFileName(slot);
   std::string bytes;
-  int rc = ReadWholeFile(name, bytes);
+  int rc = ReadWholeFile(name, bytes, kProgressFileLimit);
   if (rc != 0 && rc != ioFileNotFound) {
     Gv.ChartFileUnreadable = true;
     ReportUnreadable(name, rc);
@@ -53,7 +55,12 @@ void TGVmainForm::OpenUserCharts() {
   }
   const std::size_t pairs = bytes.size() / kPairSize;
   if (rc == ioFileNotFound || pairs == 0) {
-    // Missing, or no whole pair (a crash at a first save leaves one): made anew with zeros.
+    // Missing, or no whole pair to read: made anew with zeros.
+    if (!bytes.empty())
+      Application.MessageDlg("The progress file \"" + name +
+                                 "\" is damaged: it is shorter than the figures of one session. It is made anew, so "
+                                 "your figures start again from this session.",
+                             mtError, mbOK);
     ClearChartAccuracy();
     if (ReplaceWholeFile(name, RecordPair()) != 0)
       // The user is chosen all the same; close then reports the missing file.
@@ -74,7 +81,7 @@ void TGVmainForm::WriteUserCharts() {
   if (slot == 0 || Gv.ChartFileUnreadable || Gv.NamesFileUnreadable) return;
   const std::string name = ChartFileName(slot);
   std::string bytes;
-  int rc = ReadWholeFile(name, bytes);
+  int rc = ReadWholeFile(name, bytes, kProgressFileLimit);
   if (rc == ioFileNotFound) {
     Application.MessageDlg("If you have deleted all of the user's names before exiting then ignore this message. "
                            "Otherwise, one of the \"chart?.dat\" files in the GV directory was not found. No stats "

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr const char *kNamesFile = "Name.dat";
+// The program writes one record; a file hundreds of records long is not a names file.
+constexpr std::size_t kNamesFileLimit = 256 * kNameRecordSize;
 
 bool IsName(const std::string &caption) { return !caption.empty() && caption != kFreeSlot; }
 
@@ -15,53 +17,92 @@ std::string Trimmed(const std::string &s) {
   std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
+
+// NULs that another program padded a name with are no part of it.
+std::string WithoutNuls(const std::string &s) {
+  std::size_t b = s.find_first_not_of('\0'), e = s.find_last_not_of('\0');
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// The names a file cut inside its first record still holds: each slot whose length byte and
+// characters are all there. The others stay empty.
+TUserNames NamesOfShortRecord(const std::string &bytes) {
+  TUserNames names;
+  for (int k = 1; k <= 4; ++k) {
+    const std::size_t at = kNameSlotSize * std::size_t(k - 1);
+    if (at >= bytes.size()) break;
+    const std::size_t length = static_cast<unsigned char>(bytes[at]);
+    if (length <= kNameSlotSize - 1 && at + 1 + length <= bytes.size()) names[k] = WithoutNuls(bytes.substr(at + 1, length));
+  }
+  return names;
+}
+
+// The last record wins, except one that holds no name at all after records that do (zeros left
+// by a crash or a sparse file would drop every user's name).
+TUserNames NamesOfWholeRecords(const std::string &bytes) {
+  TUserNames result;
+  bool named = false;
+  for (std::size_t r = 0; r < bytes.size() / kNameRecordSize; ++r) {
+    TUserNames names = UserNamesFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()) + r * kNameRecordSize);
+    bool any = false;
+    for (int k = 1; k <= 4; ++k) {
+      names[k] = WithoutNuls(names[k].str());
+      any = any || names[k].Length() > 0;
+    }
+    if (!any && named) continue;
+    named = named || any;
+    result = names;
+  }
+  return result;
+}
 }  // namespace
+
+std::vector<std::string> UsersFileNames() {
+  std::vector<std::string> names{kNamesFile};
+  for (int k = 1; k <= 4; ++k) names.push_back(ChartFileName(k));
+  return names;
+}
 
 // ---- Reading at start (step 8 of FormCreate) ----------------------------------------------------
 
 void TGVmainForm::ReadUserNamesFile() {
   std::string bytes;
-  int rc = ReadWholeFile(kNamesFile, bytes);
-  if (rc != 0 && rc != ioFileNotFound) {
+  const int rc = ReadWholeFile(kNamesFile, bytes, kNamesFileLimit);
+  if (rc == ioFileNotFound) {
+    // Made with four free slots.
+    for (int k = 1; k <= 4; ++k) Gv.UserNames[k] = kFreeSlot;
+    std::string record(kNameRecordSize, '\0');
+    UserNamesToBytes(Gv.UserNames, reinterpret_cast<std::uint8_t *>(record.data()));
+    if (ReplaceWholeFile(kNamesFile, record) != 0) {
+      Application.MessageDlg("The file \"name.dat\" could not be made. Click OK to terminate GV.", mtError, mbOK);
+      Halt(0);
+    }
+    return;
+  }
+  TUserNames names;
+  if (rc != 0) {
     // The file is there but unreadable: it is left alone, and so are the progress files, since
     // nobody can tell which slot is whose (mended: the zeroed names were written over it).
     Gv.NamesFileUnreadable = true;
     Application.MessageDlg("The file \"Name.dat\" could not be read (" + IOErrorText(rc) +
                                "). It is left as it is: the names and progress of this session will not be saved.",
                            mtError, mbOK);
-    for (int k = 1; k <= 4; ++k) {
-      Gv.UserNames[k] = kFreeSlot;
-      SlotButton(k)->SetCaption(kFreeSlot);
-    }
-    return;
+  } else if (bytes.size() < kNameRecordSize) {
+    // Cut short: the names still in it keep their slots, and the record is written whole at close.
+    names = NamesOfShortRecord(bytes);
+    Application.MessageDlg("The file \"Name.dat\" is damaged: it is shorter than one record of names. The names still "
+                           "in it are shown. A slot whose name was lost stays empty while its progress file is there, so "
+                           "that no one is given another user's progress.",
+                           mtError, mbOK);
+  } else {
+    names = NamesOfWholeRecords(bytes);
   }
-  const std::size_t records = bytes.size() / kNameRecordSize;
-  if (rc == 0 && records > 0) {
-    // The last record wins, except one that holds no name at all after records that do (zeros
-    // left by a crash or a sparse file would drop every user's name).
-    bool named = false;
-    for (std::size_t r = 0; r < records; ++r) {
-      TUserNames names = UserNamesFromBytes(reinterpret_cast<const std::uint8_t *>(bytes.data()) + r * kNameRecordSize);
-      bool any = false;
-      for (int k = 1; k <= 4; ++k) any = any || names[k].Length() > 0;
-      if (!any && named) continue;
-      named = named || any;
-      Gv.UserNames = names;
-    }
-    for (int k = 1; k <= 4; ++k) {
-      // An empty slot in a whole record cannot be chosen or filled; it counts as free.
-      if (Gv.UserNames[k].Length() == 0) Gv.UserNames[k] = kFreeSlot;
-      SlotButton(k)->SetCaption(Gv.UserNames[k].str());
-    }
-    return;
-  }
-  // Missing, or no whole record: made afresh with four free slots.
-  for (int k = 1; k <= 4; ++k) Gv.UserNames[k] = kFreeSlot;
-  std::string record(kNameRecordSize, '\0');
-  UserNamesToBytes(Gv.UserNames, reinterpret_cast<std::uint8_t *>(record.data()));
-  if (ReplaceWholeFile(kNamesFile, record) != 0) {
-    Application.MessageDlg("The file \"name.dat\" could not be made. Click OK to terminate GV.", mtError, mbOK);
-    Halt(0);
+  for (int k = 1; k <= 4; ++k) {
+    // A slot without a name is free for a new one, unless it still has a progress file: that
+    // belongs to a user whose name is lost, so the slot stays empty and is never given away.
+    const std::string name = names[k].str();
+    Gv.UserNames[k] = !name.empty() ? name : FileExists(ChartFileName(k)) ? "" : kFreeSlot;
+    SlotButton(k)->SetCaption(Gv.UserNames[k].str());
   }
 }
 
@@ -70,7 +111,9 @@ void TGVmainForm::ReadUserNamesFile() {
 void TGVmainForm::WriteUserNamesFile() {
   for (int k = 1; k <= 4; ++k) {
     const std::string &caption = SlotButton(k)->Caption();
-    if (!caption.empty() && Gv.UserNames[k] != kFreeSlot)
+    if (caption.empty())
+      Gv.UserNames[k] = "";  // still kept from a new user for the progress file of a lost name
+    else if (Gv.UserNames[k] != kFreeSlot)
       Gv.UserNames[k] = caption;
     else
       Gv.UserNames[k] = kFreeSlot;
@@ -79,7 +122,7 @@ void TGVmainForm::WriteUserNamesFile() {
   std::string record(kNameRecordSize, '\0');
   UserNamesToBytes(Gv.UserNames, reinterpret_cast<std::uint8_t *>(record.data()));
   std::string bytes;
-  int rc = ReadWholeFile(kNamesFile, bytes);
+  int rc = ReadWholeFile(kNamesFile, bytes, kNamesFileLimit);
   if (rc == ioFileNotFound) {
     Application.MessageDlg("File Not Found! \"Name.dat\" should have been created when you first entered your name. "
                            "The file may have been accidentally deleted.",
@@ -91,10 +134,11 @@ void TGVmainForm::WriteUserNamesFile() {
                            mtError, mbOK);
     return;
   }
-  // Every whole record takes the names; a partial record at the end is kept as it is.
+  // Every whole record takes the names; a partial record at the end is kept as it is. A file cut
+  // inside its only record gets that record whole.
   std::size_t records = bytes.size() / kNameRecordSize;
   if (records == 0) {
-    bytes.insert(0, record);
+    bytes = record;
     records = 1;
   }
   for (std::size_t r = 0; r < records; ++r) bytes.replace(r * kNameRecordSize, kNameRecordSize, record);

@@ -49,18 +49,15 @@ void TSpeedButton::MouseRelease(QPoint, bool inside) {
 namespace {
 class PushButton : public QPushButton {
 public:
-  PushButton(TButton *owner, QWidget *parent) : QPushButton(parent), owner_(owner) {
+  explicit PushButton(QWidget *parent) : QPushButton(parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
   }
-
-private:
-  TButton *owner_;
 };
 }  // namespace
 
 TButton::TButton(TWinControl *parent, std::string name) : TWinControl(parent, std::move(name)) {
-  auto *b = new PushButton(this, parent ? parent->Container() : nullptr);
+  auto *b = new PushButton(parent ? parent->Container() : nullptr);
   SetWidget(b);
   QObject::connect(b, &QPushButton::clicked, [this] {
     if (ModalResult != mrNone)

@@ -270,7 +270,7 @@ void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString
 
 void CaptionLayout::layout() {
   pieces_.clear();
-  auto prepared = [this](const QString &t) {
+  auto prepared = [](const QString &t) {
     QStaticText s(t);
     s.setTextFormat(Qt::PlainText);
     s.setPerformanceHint(QStaticText::AggressiveCaching);

@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TComboBox::TComboBox(TWinControl *parent, std::string name, TComboBoxStyle style)
-    : TWinControl(parent, std::move(name)), style_(style) {
+    : TWinControl(parent, std::move(name)) {
   QWidget *pw = parent ? parent->Container() : nullptr;
   color_ = clWindow;
   if (style == csSimple) {

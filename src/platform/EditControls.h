@@ -30,7 +30,6 @@ protected:
   void ApplyFont() override;
 
 private:
-  TComboBoxStyle style_;
   QComboBox *combo_ = nullptr;
   QLineEdit *edit_ = nullptr;
   QListWidget *list_ = nullptr;

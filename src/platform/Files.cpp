@@ -1,8 +1,11 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -143,15 +146,19 @@ int FileBase::OpenFd(int flags) {
   if (!assigned_) return ioFileNotAssigned;
   if (name_.empty()) return ioFileNotFound;
   std::string path = LocalPath(name_);
+  // Opened without waiting, so a FIFO in a file's place cannot hold the program up.
   int fd;
-  do fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   while (fd < 0 && errno == EINTR);
   if (fd < 0) return CodeForOpenErrno(errno, path);
+  // Only a regular file is read: a FIFO or a device could block or never end.
+  const bool reads = (flags & O_ACCMODE) != O_WRONLY;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || (reads && !S_ISREG(st.st_mode))) {
     ::close(fd);
     return ioAccessDenied;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   return 0;
 }
@@ -420,16 +427,54 @@ int WriteCode(int err) { return err == EACCES || err == EPERM || err == EROFS ? 
 
 void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
 
-int ReadWholeFile(const std::string &name, std::string &bytes) {
+namespace {
+// A replacement is written to ".<name>.XXXXXX" beside the file (mkstemp's six letters or digits).
+constexpr std::size_t kTemporaryLetters = 6;
+std::string TemporaryPrefix(const std::string &base) { return "." + base + "."; }
+
+bool IsTemporaryOf(const std::string &entry, const std::string &name) {
+  const std::string prefix = TemporaryPrefix(name);
+  if (entry.size() != prefix.size() + kTemporaryLetters || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (std::size_t i = prefix.size(); i < entry.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  return true;
+}
+}  // namespace
+
+void RemoveUnfinishedReplacements(const std::vector<std::string> &names) {
+  DIR *dir = ::opendir(".");
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (const dirent *e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    for (const std::string &name : names) {
+      struct stat st;
+      // Only the program's own regular files: never a link, a folder or anything else.
+      if (IsTemporaryOf(entry, name) && ::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) leftovers.push_back(entry);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string &entry : leftovers) ::unlink(entry.c_str());
+}
+
+int ReadWholeFile(const std::string &name, std::string &bytes, std::size_t maxBytes) {
   bytes.clear();
   const std::string path = LocalPath(name);
   if (int err = Injected(name, FileStep::OpenToRead)) return ReadCode(err);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a FIFO in the file's place must not hold the program up.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ReadCode(errno);
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  // A folder of that name is no file (making the file then fails); a FIFO or a device is never
+  // read, and neither is a file larger than its kind can be.
+  const int refused = ::fstat(fd, &st) != 0                ? ReadCode(errno)
+                      : S_ISDIR(st.st_mode)                ? ioFileNotFound
+                      : !S_ISREG(st.st_mode)               ? ioAccessDenied
+                      : std::uint64_t(st.st_size) > maxBytes ? ioDiskReadError
+                                                           : 0;
+  if (refused) {
     ::close(fd);
-    return ioFileNotFound;  // a folder of that name is no file; making the file then fails
+    return refused;
   }
   int code = 0;
   char buf[8192];
@@ -446,6 +491,10 @@ int ReadWholeFile(const std::string &name, std::string &bytes) {
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
+    if (bytes.size() > maxBytes) {  // it grew while it was read
+      code = ioDiskReadError;
+      break;
+    }
   }
   ::close(fd);
   if (code) bytes.clear();
@@ -467,7 +516,7 @@ int ReplaceWholeFile(const std::string &name, std::string_view bytes) {
   std::size_t slash = path.find_last_of('/');
   std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string tmp = dir + "." + base + ".XXXXXX";
+  std::string tmp = dir + TemporaryPrefix(base) + "XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return WriteCode(errno);
   auto fail = [&](int err) {
@@ -504,11 +553,30 @@ DirectoryLock::~DirectoryLock() { Release(); }
 
 DirectoryLock::Result DirectoryLock::Acquire(const std::string &directory) {
   Release();
-  std::string path = directory + "/.gvtutor.lock";
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // The folder itself is locked, so nothing put inside it (a link, a folder or a file that may
+  // not be written in the lock file's place) lets a second copy past.
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return Taken;
+    }
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) return Busy;
+  }
+  // A file system that locks no folders (or a folder that may not be read) takes the lock on a
+  // file in it; anything but a regular file there gives no lock.
+  const std::string path = directory + "/.gvtutor.lock";
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return Unavailable;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Unavailable;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int err = errno;
+    const int err = errno;
     ::close(fd);
     return err == EWOULDBLOCK ? Busy : Unavailable;
   }

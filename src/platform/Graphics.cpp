@@ -1,5 +1,6 @@
 #include "platform/Graphics.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/RunTime.h"
 #include "platform/Services.h"
+#include "platform/WholeFiles.h"
 
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 TColor FromQColor(const QColor &c) {
@@ -305,22 +307,49 @@ void TCanvas::Paint(QPainter &p, const QRegion &area) const {
 }
 
 namespace {
+// Larger than any picture a window shows.
+constexpr std::size_t kLargestPicture = std::size_t(64) << 20;
+
+struct BitmapBytes {
+  const std::string &data;
+  quint32 u16(std::size_t at) const { return quint32(uchar(data[at])) | quint32(uchar(data[at + 1])) << 8; }
+  quint32 u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
+};
+
+// A bitmap whose headers promise more than the file holds was cut short: the general reader
+// would draw the missing rows black. Anything that is not a bitmap is left to the reader.
+bool BitmapCutShort(const std::string &data) {
+  if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') return false;
+  if (data.size() < 18) return true;
+  const BitmapBytes b{data};
+  const qint64 header = b.u32(14);
+  if (header < 12 || qint64(data.size()) < 14 + header) return true;
+  const bool core = header < 40;  // the oldest header: 16-bit sizes, never compressed
+  const qint64 width = core ? qint64(b.u16(18)) : qint64(qint32(b.u32(18)));
+  const qint64 height = core ? qint64(b.u16(20)) : qint64(qint32(b.u32(22)));
+  const qint64 bits = core ? b.u16(24) : b.u16(28), compression = core ? 0 : b.u32(30);
+  const qint64 offset = b.u32(10), rows = height < 0 ? -height : height;
+  if (width <= 0 || width > 32768 || rows > 32768 || bits == 0 || bits > 32) return false;
+  // Uncompressed rows (and bit-field ones) have a size known from the header; compressed data
+  // has the size the header gives it.
+  const bool plainRows = compression == 0 || compression == 3 || compression == 6;
+  const qint64 pixels = plainRows ? ((width * bits + 31) / 32) * 4 * rows : qint64(b.u32(34));
+  return offset + pixels > qint64(data.size());
+}
+
 // The installation's pictures are plain 24-bit bitmaps; reading those directly takes a fraction
 // of the general reader's time, and the keyboard picture is read before the first paint. Any
 // other kind of bitmap (or a damaged one) is left to the general reader.
-QImage ReadPlainBitmap(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly) || f.size() < 54 || f.size() > (64 << 20)) return {};
-  const QByteArray data = f.readAll();
-  const auto *b = reinterpret_cast<const uchar *>(data.constData());
-  const auto u16 = [&](int at) { return quint32(b[at]) | quint32(b[at + 1]) << 8; };
-  const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-  if (b[0] != 'B' || b[1] != 'M' || u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0) return {};
-  const qint64 offset = u32(10), width = qint32(u32(18)), height = qint32(u32(22));
+QImage ReadPlainBitmap(const std::string &data) {
+  if (data.size() < 54) return {};
+  const BitmapBytes h{data};
+  const auto *b = reinterpret_cast<const uchar *>(data.data());
+  if (b[0] != 'B' || b[1] != 'M' || h.u32(14) < 40 || h.u16(26) != 1 || h.u16(28) != 24 || h.u32(30) != 0) return {};
+  const qint64 offset = h.u32(10), width = qint32(h.u32(18)), height = qint32(h.u32(22));
   const qint64 rows = height < 0 ? -height : height;
   if (width <= 0 || width > 32768 || rows == 0 || rows > 32768) return {};
   const qint64 stride = (width * 3 + 3) & ~qint64(3);
-  if (offset < 54 || offset + stride * rows > data.size()) return {};
+  if (offset < 54 || offset + stride * rows > qint64(data.size())) return {};
   QImage img(int(width), int(rows), QImage::Format_RGB32);
   if (img.isNull()) return {};
   for (qint64 y = 0; y < rows; ++y) {
@@ -346,8 +375,12 @@ void TPicture::ReadAhead(const std::string &fileName) {
   ReadingAhead &ahead = Ahead();
   if (ahead.image.valid()) ahead.image.wait();
   try {
-    ahead.image = std::async(std::launch::async, [path] { return ReadPlainBitmap(path); });
-    ahead.path = QFileInfo(path).absoluteFilePath();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    ahead.image = std::async(std::launch::async, [name = QFile::encodeName(absolute).toStdString()] {
+      std::string bytes;
+      return ReadWholeFile(name, bytes, kLargestPicture) == 0 ? ReadPlainBitmap(bytes) : QImage();
+    });
+    ahead.path = absolute;
   } catch (const std::system_error &) {
     ahead = {};  // no thread to spare: the picture is read when it is loaded
   }
@@ -356,28 +389,39 @@ void TPicture::ReadAhead(const std::string &fileName) {
 void TPicture::LoadFromFile(const std::string &fileName) {
   const QString path = QString::fromLocal8Bit(fileName.c_str());
   const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-  QImage plain;
-  bool readAhead = false;
   if (ReadingAhead &ahead = Ahead(); ahead.image.valid()) {
     // Only the very next load takes it: a picture read long before could be out of date.
-    readAhead = ahead.path == QFileInfo(path).absoluteFilePath();
+    const bool same = ahead.path == QFileInfo(path).absoluteFilePath();
     QImage read = ahead.image.get();
-    if (readAhead) plain = read;
     ahead = {};
+    if (same && !read.isNull()) {
+      image_ = read;
+      return;
+    }
   }
-  if (!readAhead && format == "bmp") plain = ReadPlainBitmap(path);
-  if (!plain.isNull()) {
-    image_ = plain;
-    return;
+  const auto cannot = [&] {
+    return EFOpenError("Cannot open file \"" + fileName + "\". The file is missing or is not a picture.");
+  };
+  // Read whole, without waiting: a FIFO or a device in a picture's place is no picture.
+  std::string bytes;
+  if (ReadWholeFile(fileName, bytes, kLargestPicture) != 0) throw cannot();
+  if (format == "bmp") {
+    if (BitmapCutShort(bytes)) throw cannot();
+    if (QImage plain = ReadPlainBitmap(bytes); !plain.isNull()) {
+      image_ = plain;
+      return;
+    }
   }
-  QImageReader reader(path);
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
   // The name's suffix says the format, as it chose the picture's kind on the original. For the
   // formats Qt reads itself (bitmaps among them) no decoder plugin is loaded to be asked first.
   static const QByteArrayList builtIn = {"bmp", "png", "ppm", "pgm", "pbm", "xbm", "xpm"};
   reader.setFormat(format);
   reader.setAutoDetectImageFormat(!builtIn.contains(format));
   QImage img = reader.read();
-  if (img.isNull())
-    throw EFOpenError("Cannot open file \"" + fileName + "\". The file is missing or is not a picture.");
+  if (img.isNull()) throw cannot();
   image_ = img;
 }

@@ -29,9 +29,9 @@ public:
   FontConfigWarmup();
 };
 
-// The first window to show connects to the session bus (for the accessibility tools), and where
-// no bus runs, the bus library first tries to start one and waits for that. Made once the
-// application exists, the connection is ready by the time the main window shows.
+// The first window to show connects to the session bus (for the accessibility tools). Made once
+// the application exists, the connection is ready by the time the main window shows. Where no
+// bus runs, none is started: the bus library would launch one and wait for it.
 class SessionBusWarmup : public Warmup {
 public:
   SessionBusWarmup();

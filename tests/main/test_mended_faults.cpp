@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, Fault1TypingAStoredNameKeepsItsSlot) {
   EXPECT_FALSE(Exists(Path("chart1.dat")));
 }
 
-// 2. An empty name matches no slot; a names file without a whole record is made afresh.
+// 2. An empty name matches no slot; a names file without a whole record locks nobody out.
 TEST_F(MainWindowTest, Fault2EmptyNameTouchesNoProgressFile) {
   WriteBytes(Path("Name.dat"), NameRecord({"Ann", "Bob", "____", "____"}));
   std::vector<std::uint8_t> anns(840, 9);
@@ -49,17 +49,21 @@ TEST_F(MainWindowTest, Fault2EmptyNameTouchesNoProgressFile) {
   EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "____", "____", "____"}));
 }
 
-TEST_F(MainWindowTest, Fault2ANamesFileWithoutAWholeRecordIsMadeAfresh) {
+TEST_F(MainWindowTest, Fault2ANamesFileWithoutAWholeRecordLocksNobodyOut) {
   for (std::size_t size : {std::size_t(0), std::size_t(100), std::size_t(203)}) {
     ResetProgram();
-    WriteBytes(Path("Name.dat"), std::vector<std::uint8_t>(size, 'x'));
+    dialogs_.clear();
+    const std::vector<std::uint8_t> cut(size, 'x');  // no slot holds a name it could keep
+    WriteBytes(Path("Name.dat"), cut);
     TGVmainForm &f = CreateAndPrompt();
-    EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"____", "____", "____", "____"})) << size;
+    ASSERT_EQ(dialogs_.size(), 1u) << size;
+    EXPECT_NE(dialogs_[0].text.find("\"Name.dat\" is damaged"), std::string::npos) << dialogs_[0].text;
+    EXPECT_EQ(ReadBytes(Path("Name.dat")), cut) << "nothing is written before the close";
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.SlotButton(k)->Caption(), "____");
     TypeName("Ann");  // no lock-out: the name is taken
     EXPECT_EQ(CurrentUserSlot(), 1);
-    EXPECT_TRUE(dialogs_.empty());
     CloseProgram();
+    EXPECT_EQ(dialogs_.size(), 1u) << "said once";
     EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "____", "____", "____"}));
     QFile::remove(Path("chart1.dat"));
   }

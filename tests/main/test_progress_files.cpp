@@ -13,22 +13,7 @@ const char *kChartMissing =
     "If you have deleted all of the user's names before exiting then ignore this message. Otherwise, one of the "
     "\"chart?.dat\" files in the GV directory was not found. No stats can be saved.";
 
-// A record pair with recognisable contents: accuracy k/100 and time k tenths for key k, the
-// given session text, and reserved bytes 0xA0.. / 0xB0...
-std::vector<std::uint8_t> Pair(int seed, const std::string &percent) {
-  std::vector<std::uint8_t> out(840, 0);
-  for (int k = 1; k <= 68; ++k) {
-    auto a = RealToBytes(Real(double(k + seed) / 100.0));
-    auto b = RealToBytes(Real(k + seed));
-    std::memcpy(out.data() + 6 * (k - 1), a.data(), 6);
-    std::memcpy(out.data() + 420 + 6 * (k - 1), b.data(), 6);
-  }
-  out[408] = std::uint8_t(percent.size());
-  std::memcpy(out.data() + 409, percent.data(), percent.size());
-  for (int i = 0; i < 6; ++i) out[414 + i] = std::uint8_t(0xA0 + i + seed);
-  for (int i = 0; i < 12; ++i) out[420 + 408 + i] = std::uint8_t(0xB0 + i + seed);
-  return out;
-}
+std::vector<std::uint8_t> Pair(int seed, const std::string &percent) { return ProgressPair(seed, percent); }
 std::vector<std::uint8_t> Cat(std::initializer_list<std::vector<std::uint8_t>> parts) {
   std::vector<std::uint8_t> r;
   for (const auto &p : parts) r.insert(r.end(), p.begin(), p.end());
@@ -131,8 +116,8 @@ TEST_F(MainWindowTest, TheSessionTextComesFromLabel90) {
 }
 
 TEST_F(MainWindowTest, AProgressFileWithNoWholePairIsMadeAnew) {
-  // What a crash or a full disk at a new user's first save leaves: treated like a missing file,
-  // so this and later sessions are kept.
+  // Treated like a missing file, so this and later sessions are kept; a file that was cut short
+  // is said to be damaged.
   for (std::size_t size : {0u, 1u, 419u, 420u, 839u}) {
     ResetProgram();
     dialogs_.clear();
@@ -140,6 +125,14 @@ TEST_F(MainWindowTest, AProgressFileWithNoWholePairIsMadeAnew) {
     WriteBytes(Path("chart1.dat"), std::vector<std::uint8_t>(size, 0x5A));
     CreateAndPrompt();
     TypeName("Ann");
+    if (size == 0) {
+      EXPECT_TRUE(dialogs_.empty());
+    } else {
+      ASSERT_EQ(dialogs_.size(), 1u) << size;
+      EXPECT_EQ(dialogs_[0].text, "The progress file \"chart1.dat\" is damaged: it is shorter than the figures of one "
+                                  "session. It is made anew, so your figures start again from this session.");
+    }
+    dialogs_.clear();
     for (int k = 1; k <= 68; ++k) EXPECT_EQ(Gv.LastKeyAccuracy.Accuracy[k], Real()) << size;
     EXPECT_EQ(ReadBytes(Path("chart1.dat")), std::vector<std::uint8_t>(840, 0)) << size;
     GVmainForm->label90->SetCaption(" 90%");

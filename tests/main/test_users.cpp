@@ -409,3 +409,85 @@ TEST_F(MainWindowTest, AClickIntoTheNameBoxThenTypingReplacesThePrompt) {
   f.BitBtn1->Click();
   EXPECT_EQ(Gv.UserName.str(), "Bob");
 }
+
+// ---- Names files that were damaged or written by something else ----------------------------------
+
+TEST_F(MainWindowTest, AShortNamesFileKeepsTheNamesItHoldsAndGivesNoOneAnothersProgress) {
+  const auto whole = NameRecord({"Ann", "Bob", "Cat", "____"});
+  const std::vector<std::uint8_t> anns(840, 1), bobs(840, 2), cats(840, 3);
+  struct Case {
+    std::size_t size;
+    std::vector<std::string> shown;  // the slot captions; "" for a slot kept for its progress file
+    int bobsSlot;                    // where "Bob" typed goes
+  };
+  const Case cases[] = {
+      {100, {"Ann", "Bob", "", "____"}, 2},   // both names whole; Cat's slot is cut off
+      {55, {"Ann", "Bob", "", "____"}, 2},    // just Bob's three letters
+      {54, {"Ann", "", "", "____"}, 4},       // Bob's last letter is gone: a new slot, not Ann's
+      {1, {"", "", "", "____"}, 4},
+  };
+  for (const Case &c : cases) {
+    ResetProgram();
+    dialogs_.clear();
+    QFile::remove(Path("chart4.dat"));
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(c.size));
+    WriteBytes(Path("Name.dat"), cut);
+    WriteBytes(Path("chart1.dat"), anns);
+    WriteBytes(Path("chart2.dat"), bobs);
+    WriteBytes(Path("chart3.dat"), cats);
+    TGVmainForm &f = CreateAndPrompt();
+    ASSERT_EQ(dialogs_.size(), 1u) << c.size;
+    EXPECT_EQ(dialogs_[0].text,
+              "The file \"Name.dat\" is damaged: it is shorter than one record of names. The names still in it are "
+              "shown. A slot whose name was lost stays empty while its progress file is there, so that no one is "
+              "given another user's progress.");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(f.SlotButton(k)->Caption(), c.shown[std::size_t(k - 1)]) << c.size << " slot " << k;
+    EXPECT_EQ(ReadBytes(Path("Name.dat")), cut) << "left as it is until the close";
+    TypeName("Bob");
+    EXPECT_EQ(CurrentUserSlot(), c.bobsSlot) << c.size;
+    EXPECT_EQ(Gv.LastKeyAccuracy.Reserved[0], c.bobsSlot == 2 ? 2 : 0) << "Bob's own progress, or none";
+    f.label90->SetCaption(" 50%");
+    CloseProgram();
+    EXPECT_EQ(dialogs_.size(), 1u) << "said once";
+    std::vector<std::string> saved = c.shown;
+    saved[std::size_t(c.bobsSlot - 1)] = "Bob";
+    EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord(saved)) << "the record, whole again";
+    EXPECT_EQ(ReadBytes(Path("chart1.dat")), anns);
+    EXPECT_EQ(ReadBytes(Path("chart3.dat")), cats);
+    if (c.bobsSlot != 2) {
+      EXPECT_EQ(ReadBytes(Path("chart2.dat")), bobs) << "kept for the user whose name was lost";
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ASlotWithoutANameIsKeptWhileItsProgressFileIsThere) {
+  // A whole record with an empty slot, and a names file that cannot be read: a slot whose
+  // progress file is there stays empty, and the closed slot is saved empty again.
+  WriteBytes(Path("Name.dat"), NameRecord({"Ann", "", "", "____"}));
+  const std::vector<std::uint8_t> lost(840, 7);
+  WriteBytes(Path("chart2.dat"), lost);
+  TGVmainForm &f = CreateAndPrompt();
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(f.RadioButton6->Caption(), "");
+  EXPECT_EQ(f.RadioButton7->Caption(), "____");
+  TypeName("Dan");
+  EXPECT_EQ(CurrentUserSlot(), 3);
+  CloseProgram();
+  EXPECT_EQ(ReadBytes(Path("Name.dat")), NameRecord({"Ann", "", "Dan", "____"}));
+  EXPECT_EQ(ReadBytes(Path("chart2.dat")), lost);
+}
+
+TEST_F(MainWindowTest, NamesPaddedWithNulsMatchTheTypedName) {
+  std::vector<std::uint8_t> names = NameRecord({"Ann", "Bob", "____", "____"});
+  names[0] = 50;  // "Ann" and 47 NULs
+  names[51 + 4] = 0;
+  names[51] = 4;  // "Bob" and one NUL
+  WriteBytes(Path("Name.dat"), names);
+  TGVmainForm &f = CreateAndPrompt();
+  EXPECT_EQ(f.RadioButton5->Caption(), "Ann");
+  EXPECT_EQ(f.RadioButton6->Caption(), "Bob");
+  TypeName("Ann");
+  EXPECT_EQ(CurrentUserSlot(), 1);
+  EXPECT_EQ(f.RadioButton7->Caption(), "____") << "no free slot taken";
+  EXPECT_TRUE(dialogs_.empty());
+}

@@ -198,7 +198,8 @@ TEST(Pictures, BitmapsReadPixelForPixel) {
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) ASSERT_EQ(p.Image().pixelColor(x, y), Colour(x, y)) << x << "," << y;
   }
-  // Other bitmaps still load (a palette one), and a cut-off one is refused as before.
+  // Other bitmaps still load (a palette one), and a cut-off one is refused, also where the general
+  // reader would fill its missing rows with black.
   QImage indexed(6, 2, QImage::Format_Indexed8);
   indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 0, 9)});
   indexed.fill(1);
@@ -212,10 +213,8 @@ TEST(Pictures, BitmapsReadPixelForPixel) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(Bitmap24(8, 8, 40));
   f.close();
-  QImageReader general(cut, "bmp");
   TPicture q;
-  if (general.read().isNull()) EXPECT_THROW(q.LoadFromFile(cut.toStdString()), EFOpenError);
-  else EXPECT_NO_THROW(q.LoadFromFile(cut.toStdString()));
+  EXPECT_THROW(q.LoadFromFile(cut.toStdString()), EFOpenError);
 }
 
 // A picture read ahead loads as it would have, and only into the load it was read for.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -63,6 +64,23 @@ inline void WriteBytes(const QString &path, const std::vector<std::uint8_t> &byt
   f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
 }
 inline bool Exists(const QString &path) { return QFile::exists(path); }
+
+// A progress file's record pair with recognisable contents: accuracy k/100 and time k tenths for
+// key k (both moved by the seed), the given session text, and reserved bytes 0xA0.. / 0xB0...
+inline std::vector<std::uint8_t> ProgressPair(int seed, const std::string &percent) {
+  std::vector<std::uint8_t> out(840, 0);
+  for (int k = 1; k <= 68; ++k) {
+    auto a = RealToBytes(Real(double(k + seed) / 100.0));
+    auto b = RealToBytes(Real(k + seed));
+    std::memcpy(out.data() + 6 * (k - 1), a.data(), 6);
+    std::memcpy(out.data() + 420 + 6 * (k - 1), b.data(), 6);
+  }
+  out[408] = std::uint8_t(percent.size());
+  std::memcpy(out.data() + 409, percent.data(), percent.size());
+  for (int i = 0; i < 6; ++i) out[414 + i] = std::uint8_t(0xA0 + i + seed);
+  for (int i = 0; i < 12; ++i) out[420 + 408 + i] = std::uint8_t(0xB0 + i + seed);
+  return out;
+}
 
 // A "Name.dat" record of four names.
 inline std::vector<std::uint8_t> NameRecord(const std::vector<std::string> &names) {

@@ -17,6 +17,11 @@
 
 #include "support/MainWindowHarness.h"
 
+// Where a scenario's program keeps its files, and where it copies them from.
+struct ProgramScenarioPaths {
+  QString home, source;
+};
+
 class ProgramScenario : public ::testing::Test {
 protected:
   QTemporaryDir home, source;
