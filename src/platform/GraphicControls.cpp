@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Files.h"
 
@@ -171,31 +172,83 @@ void TBevel::Paint(QPainter &p) {
 
 // ---------------------------------------------------------------- TImage
 
+namespace {
+// Where two pictures differ: for each run of rows that differ, one rectangle over the columns
+// that differ in them. Pictures of different sizes or kinds differ everywhere.
+QRegion DifferingArea(const QImage &a, const QImage &b) {
+  const QRect whole(QPoint(0, 0), a.size().expandedTo(b.size()));
+  if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return whole;
+  if (a.cacheKey() == b.cacheKey()) return {};
+  const int w = a.width();
+  QRegion area;
+  int runTop = -1, left = w, right = -1;
+  auto endRun = [&](int y) {
+    if (runTop >= 0) area += QRect(left, runTop, right - left + 1, y - runTop);
+    runTop = -1;
+    left = w;
+    right = -1;
+  };
+  for (int y = 0; y < a.height(); ++y) {
+    const auto *pa = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+    const auto *pb = reinterpret_cast<const quint32 *>(b.constScanLine(y));
+    if (std::memcmp(pa, pb, std::size_t(w) * 4) == 0) {
+      endRun(y);
+      continue;
+    }
+    int l = 0, r = w - 1;
+    while (pa[l] == pb[l]) ++l;
+    while (pa[r] == pb[r]) --r;
+    if (runTop < 0) runTop = y;
+    left = std::min(left, l);
+    right = std::max(right, r);
+  }
+  endRun(a.height());
+  return area;
+}
+}  // namespace
+
 TImage::TImage(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
-  canvas_ = std::make_unique<TCanvas>(nullptr, [this](QRect) { Changed(); });
+  canvas_ = std::make_unique<TCanvas>(nullptr, [this](QRect r) { pictureChanged(r); });
   canvas_->SetTarget([this]() -> QImage * {
     if (picture_.Empty() && width_ > 0 && height_ > 0) {
       QImage blank(width_, height_, QImage::Format_RGB32);
       blank.fill(Qt::white);
       picture_.SetImage(blank);
+      Changed();  // white where nothing showed
     }
     return &picture_.EditImage();
   });
 }
 TImage::~TImage() = default;
 
-void TImage::pictureChanged() {
+// Where the picture shows on the control.
+QRegion TImage::pictureArea(const QRegion &inPicture) const {
+  if (stretch_) return QRect(0, 0, width_, height_);
+  if (center_) return inPicture.translated((width_ - picture_.Width()) / 2, (height_ - picture_.Height()) / 2);
+  return inPicture;
+}
+void TImage::pictureChanged(const QRegion &inPicture) { ChangedIn(pictureArea(inPicture)); }
+
+// A new picture: the canvas's log is done with, and only the pixels that differ are redrawn
+// (restoring a picture from a copy after a small mark redraws the mark's spot).
+void TImage::newPicture(const QImage &before) {
   canvas_->Wipe();
+  const QRect was = BoundsRect();
   if (autoSize_ && !picture_.Empty()) SetBounds(left_, top_, picture_.Width(), picture_.Height());
-  Changed();
+  if (BoundsRect() != was || before.size() != picture_.Image().size())
+    Changed();
+  else
+    pictureChanged(DifferingArea(before, picture_.Image()));
 }
 void TImage::LoadPicture(const std::string &fileName) {
+  const QImage before = picture_.Image();
   picture_.LoadFromFile(fileName);
-  pictureChanged();
+  newPicture(before);
 }
 void TImage::AssignPicture(const TPicture &p) {
+  const QImage before = picture_.Image();
   picture_.Assign(p);
-  pictureChanged();
+  newPicture(before);
 }
 void TImage::SetAutoSize(bool a) {
   autoSize_ = a;

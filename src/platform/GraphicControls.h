@@ -87,9 +87,12 @@ public:
   // Draws into the picture (a white one of the image's size when it has none), which keeps it.
   TCanvas &Canvas() { return *canvas_; }
   void Paint(QPainter &p) override;
+  bool PaintsByRectangles() const override { return true; }
 
 private:
-  void pictureChanged();
+  QRegion pictureArea(const QRegion &inPicture) const;
+  void pictureChanged(const QRegion &inPicture);
+  void newPicture(const QImage &before);
   TPicture picture_;
   std::unique_ptr<TCanvas> canvas_;
   bool autoSize_ = false, stretch_ = false, center_ = false;
