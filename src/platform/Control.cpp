@@ -251,10 +251,41 @@ QWidget *NewClientWidget(TWinControl *owner, QWidget *parent) { return new Clien
 
 // ---------------------------------------------------------------- caption layout
 
-void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font) {
-  const Layout &l = find(box, flags, text, font);
+void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
+                         const QColor &ground) {
+  Layout &l = find(box, flags, text, font);
+  const QColor pen = p.pen().color();
+  // Kept pixels stand for drawing only where a device pixel is a pixel.
+  const bool keep = ground.isValid() && p.device()->devicePixelRatio() == 1 &&
+                    p.transform().type() <= QTransform::TxTranslate && !box.isEmpty();
+  if (keep && !l.pixels.isNull() && l.pen == pen && l.ground == ground) {
+    p.drawImage(box.topLeft(), l.pixels);
+    return;
+  }
+  if (keep && ++l.drawn >= 2) {
+    // Drawn into a picture of the box exactly as onto the window: the same ground, pen, font and
+    // whole-pixel offset, so the glyphs land on the same fractions of a pixel.
+    l.pixels = QImage(box.size(), QImage::Format_RGB32);
+    l.pixels.fill(ground);
+    l.pen = pen;
+    l.ground = ground;
+    QPainter ip(&l.pixels);
+    ip.setRenderHints(p.renderHints());
+    ip.setPen(p.pen());
+    ip.translate(-box.topLeft());
+    drawPieces(ip, l);
+    ip.end();
+    p.drawImage(box.topLeft(), l.pixels);
+    return;
+  }
+  if (ground.isValid()) p.fillRect(box, ground);
   p.save();
   p.setClipRect(box, Qt::IntersectClip);
+  drawPieces(p, l);
+  p.restore();
+}
+
+void CaptionLayout::drawPieces(QPainter &p, const Layout &l) {
   p.setFont(l.qfont);
   for (const Piece &piece : l.pieces) {
     if (!piece.mark.isEmpty())
@@ -262,10 +293,9 @@ void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString
     else
       p.drawStaticText(piece.at, piece.text);
   }
-  p.restore();
 }
 
-const CaptionLayout::Layout &CaptionLayout::find(const QRect &box, int flags, const QString &text,
+CaptionLayout::Layout &CaptionLayout::find(const QRect &box, int flags, const QString &text,
                                                  const TFont &font) {
   auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Layout &l) {
     return l.text == text && l.flags == flags && l.box == box && l.font == font;

@@ -200,10 +200,12 @@ QWidget *NewClientWidget(TWinControl *owner, QWidget *parent);
 // A caption laid out once and drawn from that layout until its text, font, box or flags change;
 // clipped to its box. The cursor mark (character 127) shows as a box in the pen's colour. The
 // last few layouts are kept, so a caption that comes back (a prompt that blinks, a hint shown
-// again) is not laid out again.
+// again) is not laid out again; on a ground of its own (the box filled first with ground), one
+// drawn a second time is kept as the pixels it gives and copied from then on.
 class CaptionLayout {
 public:
-  void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font);
+  void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
+            const QColor &ground = QColor());
 
 private:
   struct Piece {
@@ -218,10 +220,14 @@ private:
     int flags = -1;
     QFont qfont;
     std::vector<Piece> pieces;
+    int drawn = 0;
+    QImage pixels;  // the box as drawn in pen and ground
+    QColor pen, ground;
   };
-  static constexpr std::size_t kKept = 16;
-  const Layout &find(const QRect &box, int flags, const QString &text, const TFont &font);
+  static constexpr std::size_t kKept = 32;
+  Layout &find(const QRect &box, int flags, const QString &text, const TFont &font);
   static void layout(Layout &l);
+  static void drawPieces(QPainter &p, const Layout &l);
   std::vector<Layout> kept_;  // the one used last first
 };
 

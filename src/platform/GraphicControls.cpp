@@ -77,12 +77,11 @@ void TLabel::SetAlignment(TAlignment a) {
 }
 void TLabel::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
-  if (!transparent_) p.fillRect(r, ToQColor(color_));
   QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
   p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
   int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
               (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-  layout_.Draw(p, r, flags, t, font_);
+  layout_.Draw(p, r, flags, t, font_, transparent_ ? QColor() : ToQColor(color_));
 }
 
 // ---------------------------------------------------------------- TShape, TBevel
@@ -246,6 +245,20 @@ void TImage::LoadPicture(const std::string &fileName) {
   newPicture(before);
 }
 void TImage::AssignPicture(const TPicture &p) {
+  QImage &mine = picture_.EditImage();
+  const QImage &theirs = p.Image();
+  if (!mine.isNull() && mine.size() == theirs.size() && mine.format() == theirs.format() && mine.depth() == 32) {
+    // A picture like the one held (a copy restored over marks drawn on it): only the pixels that
+    // differ are copied in, and the picture keeps its own memory, with what Qt made to draw
+    // into it, which would otherwise be made again for the next mark.
+    const QRegion differs = DifferingArea(mine, theirs);
+    for (const QRect &r : differs)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(mine.scanLine(y) + r.left() * 4, theirs.constScanLine(y) + r.left() * 4, std::size_t(r.width()) * 4);
+    canvas_->Wipe();
+    pictureChanged(differs);
+    return;
+  }
   const QImage before = picture_.Image();
   picture_.Assign(p);
   newPicture(before);
