@@ -94,6 +94,10 @@ private:
   void pictureChanged(const QRegion &inPicture);
   void newPicture(const QImage &before);
   TPicture picture_;
+  // What the picture was last given (its data's key), the key of the data it holds since, and where
+  // the canvas has drawn on it since: a copy of the same picture then differs only there.
+  qint64 sourceKey_ = 0, heldKey_ = 0;
+  QRegion drawn_;
   std::unique_ptr<TCanvas> canvas_;
   bool autoSize_ = false, stretch_ = false, center_ = false;
 };
