@@ -18,9 +18,11 @@ namespace {
 QString Reason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 // The installation's files copied into the data directory. Each is written to a file of its own
-// there that has no name yet; all of them reach the disk with one sync at the end, and only then
-// does each take its name. A file that has its name is whole; one that a crash loses is copied
-// again at the next start. (A sync per file would cost a disk flush each before the first paint.)
+// there that has no name yet; once all their bytes are written out to the disk, each takes its
+// name, and one sync of the directory commits the names with everything before them. A file that
+// has its name is whole; one that a crash loses is copied again at the next start. (A sync per
+// file would cost a disk flush each before the first paint, and a sync of the whole file system
+// would wait for everything other programs have written too.)
 class FileCopies {
 public:
   explicit FileCopies(const QString &dir)
@@ -70,12 +72,16 @@ public:
     copies_.push_back(std::move(c));
     return true;
   }
-  // The one sync, then the names. A name that appeared meanwhile is left as it stands.
+  // The bytes out, then the names, then the one sync. A name that appeared meanwhile is left as
+  // it stands.
   void Finish(QStringList &copied, QStringList &failures) {
     if (copies_.empty()) return;
-    const int synced = ::syncfs(dirFd_) == 0 ? 0 : errno;
+    // All files' writes are started before waiting for the first.
+    for (Copy &c : copies_) ::sync_file_range(c.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     for (Copy &c : copies_) {
-      int err = synced ? synced : name(c);
+      const unsigned all = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+      int err = ::sync_file_range(c.fd, 0, 0, all) == 0 ? 0 : errno;
+      if (err == 0) err = name(c);
       if (err == 0)
         copied << c.name;
       else if (err != EEXIST)
@@ -83,6 +89,7 @@ public:
       drop(c);
     }
     copies_.clear();
+    if (!copied.isEmpty()) ::fsync(dirFd_);
   }
 
 private:
