@@ -154,14 +154,25 @@ void TControl::Changed() {
   if (parent_->Container()) parent_->Container()->update(r);
 }
 
-void TControl::Repaint() {
-  // An explicit repaint erases what was drawn over the control on the parent's canvas.
-  if (parent_) {
-    parent_->WipeCanvasOver(BoundsRect());
-    if (parent_->Container()) parent_->Container()->repaint(BoundsRect());
+void TControl::ChangedIn(const QRegion &part) {
+  if (!parent_ || !visible_) return;
+  if (sizePending_) {
+    Changed();
+    return;
   }
+  const QRect r = BoundsRect();
+  parent_->WipeCanvasOver(r);
+  if (parent_->Container()) parent_->Container()->update(part.translated(r.topLeft()) & r);
 }
-void TControl::Invalidate() { Changed(); }
+
+void TControl::Repaint() {
+  // An explicit repaint erases what was drawn over the control on the parent's canvas. The control
+  // itself shows what it holds already (every change to it is redrawn), so only the spots the
+  // erased drawing covered are redrawn, with the next paint: together with whatever else the
+  // running handler changes, in one flush.
+  if (parent_) parent_->WipeCanvasOver(BoundsRect());
+}
+void TControl::Invalidate() { Repaint(); }
 
 void TControl::BringToFront() {
   if (!parent_) return;
@@ -240,75 +251,122 @@ QWidget *NewClientWidget(TWinControl *owner, QWidget *parent) { return new Clien
 
 // ---------------------------------------------------------------- caption layout
 
-void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font) {
-  if (text != text_ || flags != flags_ || box != box_ || !(font == font_)) {
-    text_ = text;
-    flags_ = flags;
-    box_ = box;
-    if (!(font == font_) || pieces_.empty()) qfont_ = font.ToQFont();
-    font_ = font;
-    layout();
+void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
+                         const QColor &ground) {
+  Layout &l = find(box, flags, text, font);
+  const QColor pen = p.pen().color();
+  // Kept pixels stand for drawing only where a device pixel is a pixel.
+  const bool keep = ground.isValid() && p.device()->devicePixelRatio() == 1 &&
+                    p.transform().type() <= QTransform::TxTranslate && !box.isEmpty();
+  if (keep && !l.pixels.isNull() && l.pen == pen && l.ground == ground) {
+    p.drawImage(box.topLeft(), l.pixels);
+    return;
   }
+  if (keep && ++l.drawn >= 2) {
+    // Drawn into a picture of the box exactly as onto the window: the same ground, pen, font and
+    // whole-pixel offset, so the glyphs land on the same fractions of a pixel.
+    l.pixels = QImage(box.size(), QImage::Format_RGB32);
+    l.pixels.fill(ground);
+    l.pen = pen;
+    l.ground = ground;
+    QPainter ip(&l.pixels);
+    ip.setRenderHints(p.renderHints());
+    ip.setPen(p.pen());
+    ip.translate(-box.topLeft());
+    drawPieces(ip, l);
+    ip.end();
+    p.drawImage(box.topLeft(), l.pixels);
+    return;
+  }
+  if (ground.isValid()) p.fillRect(box, ground);
   p.save();
   p.setClipRect(box, Qt::IntersectClip);
-  p.setFont(qfont_);
+  drawPieces(p, l);
+  p.restore();
+}
+
+void CaptionLayout::drawPieces(QPainter &p, const Layout &l) {
+  p.setFont(l.qfont);
   // Prepared text loses the end of its underline or strike-out line when the control lies away
   // from its window's left edge, so decorated text is laid out afresh at each paint.
-  const bool decorated = qfont_.underline() || qfont_.strikeOut();
-  for (const Piece &piece : pieces_) {
+  const bool decorated = l.qfont.underline() || l.qfont.strikeOut();
+  for (const Piece &piece : l.pieces) {
     if (!piece.mark.isEmpty())
       p.fillRect(piece.mark, p.pen().color());
     else if (!decorated)
       p.drawStaticText(piece.at, piece.text);
-    else if (flags_ & Qt::TextWordWrap)
-      p.drawText(QRectF(box_), (flags_ & ~Qt::AlignVertical_Mask) | Qt::AlignTop, piece.text.text());
+    else if (l.flags & Qt::TextWordWrap)
+      p.drawText(QRectF(l.box), (l.flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop, piece.text.text());
     else
-      p.drawText(piece.at + QPointF(0, QFontMetricsF(qfont_).ascent()), piece.text.text());
+      p.drawText(piece.at + QPointF(0, QFontMetricsF(l.qfont).ascent()), piece.text.text());
   }
-  p.restore();
 }
 
-void CaptionLayout::layout() {
-  pieces_.clear();
+CaptionLayout::Layout &CaptionLayout::find(const QRect &box, int flags, const QString &text,
+                                                 const TFont &font) {
+  auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Layout &l) {
+    return l.text == text && l.flags == flags && l.box == box && l.font == font;
+  });
+  if (it == kept_.end()) {
+    Layout l;
+    l.text = text;
+    l.flags = flags;
+    l.box = box;
+    l.font = font;
+    // The font of the one used last, when it is the same: a QFont is not free to make.
+    l.qfont = !kept_.empty() && kept_.front().font == font ? kept_.front().qfont : font.ToQFont();
+    layout(l);
+    if (kept_.size() == kKept) kept_.pop_back();
+    kept_.insert(kept_.begin(), std::move(l));
+  } else if (it != kept_.begin()) {
+    std::rotate(kept_.begin(), it, it + 1);
+  }
+  return kept_.front();
+}
+
+void CaptionLayout::layout(Layout &l) {
+  l.pieces.clear();
   auto prepared = [](const QString &t) {
     QStaticText s(t);
     s.setTextFormat(Qt::PlainText);
     s.setPerformanceHint(QStaticText::AggressiveCaching);
     return s;
   };
-  QFontMetricsF fm(qfont_);
-  if (flags_ & Qt::TextWordWrap) {
-    QString t = text_;
+  const QFont &qfont = l.qfont;
+  const QRect &box = l.box;
+  QFontMetricsF fm(qfont);
+  if (l.flags & Qt::TextWordWrap) {
+    QString t = l.text;
     t.replace(QChar(127), QChar(0x25A0));
     QStaticText s = prepared(t);
-    s.setTextWidth(box_.width());
-    QTextOption o(Qt::Alignment(flags_ & Qt::AlignHorizontal_Mask));
+    s.setTextWidth(box.width());
+    QTextOption o(Qt::Alignment(l.flags & Qt::AlignHorizontal_Mask));
     o.setWrapMode(QTextOption::WordWrap);
     s.setTextOption(o);
-    s.prepare(QTransform(), qfont_);
-    pieces_.push_back({s, QPointF(box_.topLeft()), {}});
+    s.prepare(QTransform(), qfont);
+    l.pieces.push_back({s, QPointF(box.topLeft()), {}});
     return;
   }
   const qreal mark = fm.horizontalAdvance(QLatin1Char('M'));
-  const QStringList parts = text_.split(QChar(127));
+  const QStringList parts = l.text.split(QChar(127));
   qreal total = 0;
   for (qsizetype i = 0; i < parts.size(); ++i) total += fm.horizontalAdvance(parts[i]) + (i + 1 < parts.size() ? mark : 0);
-  qreal x = box_.left();
-  if (flags_ & Qt::AlignHCenter)
-    x += (box_.width() - total) / 2;
-  else if (flags_ & Qt::AlignRight)
-    x = box_.left() + box_.width() - total;
-  qreal y = box_.top();
-  if (flags_ & Qt::AlignVCenter) y += (box_.height() - fm.height()) / 2;
+  qreal x = box.left();
+  if (l.flags & Qt::AlignHCenter)
+    x += (box.width() - total) / 2;
+  else if (l.flags & Qt::AlignRight)
+    x = box.left() + box.width() - total;
+  qreal y = box.top();
+  if (l.flags & Qt::AlignVCenter) y += (box.height() - fm.height()) / 2;
   for (qsizetype i = 0; i < parts.size(); ++i) {
     if (!parts[i].isEmpty()) {
       QStaticText s = prepared(parts[i]);
-      s.prepare(QTransform(), qfont_);
-      pieces_.push_back({s, QPointF(x, y), {}});
+      s.prepare(QTransform(), qfont);
+      l.pieces.push_back({s, QPointF(x, y), {}});
       x += fm.horizontalAdvance(parts[i]);
     }
     if (i + 1 < parts.size()) {
-      pieces_.push_back({{}, {}, QRectF(std::round(x) + 1, std::round(y) + 2, std::max<qreal>(2, mark - 2), std::max<qreal>(2, fm.ascent() - 2))});
+      l.pieces.push_back({{}, {}, QRectF(std::round(x) + 1, std::round(y) + 2, std::max<qreal>(2, mark - 2), std::max<qreal>(2, fm.ascent() - 2))});
       x += mark;
     }
   }
@@ -525,11 +583,15 @@ void TWinControl::PaintClient(QPainter &p, const QRegion &area) {
   PaintBackground(p);
   for (auto *c : children_) {
     if (c->IsWindowed() || !c->Visible() || !area.intersects(c->BoundsRect())) continue;
-    p.save();
-    p.translate(c->Left(), c->Top());
-    p.setClipRect(QRect(0, 0, c->Width(), c->Height()));
-    c->Paint(p);
-    p.restore();
+    const QRect b = c->BoundsRect();
+    const QRegion pieces = c->PaintsByRectangles() ? area & b : QRegion(b);
+    for (const QRect &piece : pieces) {
+      p.save();
+      p.translate(b.topLeft());
+      p.setClipRect(piece.translated(-b.topLeft()));
+      c->Paint(p);
+      p.restore();
+    }
   }
   canvas_->Paint(p, area);
   // The paint handler is for the form's own client area, not for a windowed child's repaint

@@ -81,8 +81,9 @@ public:
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
 
-  // Repaint/Refresh redraw the control now and wipe canvas drawing lying over it; Invalidate
-  // wipes that drawing too but leaves the redraw to the next paint.
+  // Repaint/Refresh and Invalidate wipe the canvas drawing lying over the control. A windowed
+  // control's Repaint also redraws it now; a graphic control's spots are redrawn with the next
+  // paint, where the drawing was.
   virtual void Repaint();
   void Refresh() { Repaint(); }
   virtual void Invalidate();
@@ -93,6 +94,10 @@ public:
 
   // Graphic controls: drawn by the parent into its client coordinates.
   virtual void Paint(QPainter &) {}
+  // Drawn once for each rectangle of the area being painted, each time clipped to it: Qt hands a
+  // picture drawn over an area of several rectangles to its worker threads, which costs a key
+  // more than it saves.
+  virtual bool PaintsByRectangles() const { return false; }
   virtual void MousePress(QPoint) {}
   virtual void MouseRelease(QPoint, bool inside);
   // Appearance changed: ask for a redraw; a graphic control's spot is repainted by its parent,
@@ -100,6 +105,9 @@ public:
   virtual void Changed();
 
 protected:
+  // Appearance changed in part (in the control's coordinates): the drawing over the control is
+  // wiped as by any change, and only that part is redrawn.
+  void ChangedIn(const QRegion &part);
   virtual void BoundsChanged() { Changed(); }
   virtual void StateChanged() { Changed(); }
   // A size that depends on the text is worked out when first needed (sizePending_): a label
@@ -190,24 +198,37 @@ protected:
 QWidget *NewClientWidget(TWinControl *owner, QWidget *parent);
 
 // A caption laid out once and drawn from that layout until its text, font, box or flags change;
-// clipped to its box. The cursor mark (character 127) shows as a box in the pen's colour.
+// clipped to its box. The cursor mark (character 127) shows as a box in the pen's colour. The
+// last few layouts are kept, so a caption that comes back (a prompt that blinks, a hint shown
+// again) is not laid out again; on a ground of its own (the box filled first with ground), one
+// drawn a second time is kept as the pixels it gives and copied from then on.
 class CaptionLayout {
 public:
-  void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font);
+  void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
+            const QColor &ground = QColor());
 
 private:
-  void layout();
   struct Piece {
     QStaticText text;
     QPointF at;
     QRectF mark;  // not empty: the cursor mark
   };
-  QString text_;
-  TFont font_;
-  QFont qfont_;
-  QRect box_;
-  int flags_ = -1;
-  std::vector<Piece> pieces_;
+  struct Layout {
+    QString text;
+    TFont font;
+    QRect box;
+    int flags = -1;
+    QFont qfont;
+    std::vector<Piece> pieces;
+    int drawn = 0;
+    QImage pixels;  // the box as drawn in pen and ground
+    QColor pen, ground;
+  };
+  static constexpr std::size_t kKept = 32;
+  Layout &find(const QRect &box, int flags, const QString &text, const TFont &font);
+  static void layout(Layout &l);
+  static void drawPieces(QPainter &p, const Layout &l);
+  std::vector<Layout> kept_;  // the one used last first
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };

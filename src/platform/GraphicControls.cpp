@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Files.h"
 
@@ -76,12 +77,11 @@ void TLabel::SetAlignment(TAlignment a) {
 }
 void TLabel::Paint(QPainter &p) {
   QRect r(0, 0, width_, height_);
-  if (!transparent_) p.fillRect(r, ToQColor(color_));
   QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
   p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
   int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
               (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-  layout_.Draw(p, r, flags, t, font_);
+  layout_.Draw(p, r, flags, t, font_, transparent_ ? QColor() : ToQColor(color_));
 }
 
 // ---------------------------------------------------------------- TShape, TBevel
@@ -171,31 +171,113 @@ void TBevel::Paint(QPainter &p) {
 
 // ---------------------------------------------------------------- TImage
 
+namespace {
+// Where two pictures differ within an area: for each run of rows that differ, one rectangle over
+// the columns that differ in them. Pictures of different sizes or kinds differ everywhere.
+QRegion DifferingArea(const QImage &a, const QImage &b, const QRegion &within) {
+  const QRect whole(QPoint(0, 0), a.size().expandedTo(b.size()));
+  if (a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return whole;
+  if (a.cacheKey() == b.cacheKey()) return {};
+  QRegion area;
+  for (const QRect &part : within & whole) {
+    const int from = part.left(), to = part.right();
+    int runTop = -1, left = to + 1, right = from - 1;
+    auto endRun = [&](int y) {
+      if (runTop >= 0) area += QRect(left, runTop, right - left + 1, y - runTop);
+      runTop = -1;
+      left = to + 1;
+      right = from - 1;
+    };
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const auto *pa = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+      const auto *pb = reinterpret_cast<const quint32 *>(b.constScanLine(y));
+      if (std::memcmp(pa + from, pb + from, std::size_t(to - from + 1) * 4) == 0) {
+        endRun(y);
+        continue;
+      }
+      int l = from, r = to;
+      while (pa[l] == pb[l]) ++l;
+      while (pa[r] == pb[r]) --r;
+      if (runTop < 0) runTop = y;
+      left = std::min(left, l);
+      right = std::max(right, r);
+    }
+    endRun(part.bottom() + 1);
+  }
+  return area;
+}
+QRegion DifferingArea(const QImage &a, const QImage &b) { return DifferingArea(a, b, QRect(QPoint(0, 0), a.size())); }
+}  // namespace
+
 TImage::TImage(TWinControl *parent, std::string name) : TControl(parent, std::move(name)) {
-  canvas_ = std::make_unique<TCanvas>(nullptr, [this](QRect) { Changed(); });
+  canvas_ = std::make_unique<TCanvas>(nullptr, [this](QRect r) {
+    drawn_ += r;
+    heldKey_ = picture_.Image().cacheKey();
+    pictureChanged(r);
+  });
   canvas_->SetTarget([this]() -> QImage * {
     if (picture_.Empty() && width_ > 0 && height_ > 0) {
       QImage blank(width_, height_, QImage::Format_RGB32);
       blank.fill(Qt::white);
       picture_.SetImage(blank);
+      Changed();  // white where nothing showed
     }
     return &picture_.EditImage();
   });
 }
 TImage::~TImage() = default;
 
-void TImage::pictureChanged() {
+// Where the picture shows on the control.
+QRegion TImage::pictureArea(const QRegion &inPicture) const {
+  if (stretch_) return QRect(0, 0, width_, height_);
+  if (center_) return inPicture.translated((width_ - picture_.Width()) / 2, (height_ - picture_.Height()) / 2);
+  return inPicture;
+}
+void TImage::pictureChanged(const QRegion &inPicture) { ChangedIn(pictureArea(inPicture)); }
+
+// A new picture: the canvas's log is done with, and only the pixels that differ are redrawn
+// (restoring a picture from a copy after a small mark redraws the mark's spot).
+void TImage::newPicture(const QImage &before) {
   canvas_->Wipe();
+  // The picture now is the one given, nothing drawn on it.
+  sourceKey_ = heldKey_ = picture_.Image().cacheKey();
+  drawn_ = {};
+  const QRect was = BoundsRect();
   if (autoSize_ && !picture_.Empty()) SetBounds(left_, top_, picture_.Width(), picture_.Height());
-  Changed();
+  if (BoundsRect() != was || before.size() != picture_.Image().size())
+    Changed();
+  else
+    pictureChanged(DifferingArea(before, picture_.Image()));
 }
 void TImage::LoadPicture(const std::string &fileName) {
+  const QImage before = picture_.Image();
   picture_.LoadFromFile(fileName);
-  pictureChanged();
+  newPicture(before);
 }
 void TImage::AssignPicture(const TPicture &p) {
+  QImage &mine = picture_.EditImage();
+  const QImage &theirs = p.Image();
+  if (!mine.isNull() && mine.size() == theirs.size() && mine.format() == theirs.format() && mine.depth() == 32) {
+    // A picture like the one held (a copy restored over marks drawn on it): only the pixels that
+    // differ are copied in, and the picture keeps its own memory, with what Qt made to draw
+    // into it, which would otherwise be made again for the next mark.
+    // Restored from the copy it was last given, with only the canvas drawing on it since: the
+    // pixels can differ only where that drawing went.
+    const bool known = sourceKey_ == theirs.cacheKey() && heldKey_ == mine.cacheKey();
+    const QRegion differs = known ? DifferingArea(mine, theirs, drawn_) : DifferingArea(mine, theirs);
+    for (const QRect &r : differs)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(mine.scanLine(y) + r.left() * 4, theirs.constScanLine(y) + r.left() * 4, std::size_t(r.width()) * 4);
+    canvas_->Wipe();
+    sourceKey_ = theirs.cacheKey();
+    heldKey_ = mine.cacheKey();
+    drawn_ = {};
+    pictureChanged(differs);
+    return;
+  }
+  const QImage before = picture_.Image();
   picture_.Assign(p);
-  pictureChanged();
+  newPicture(before);
 }
 void TImage::SetAutoSize(bool a) {
   autoSize_ = a;

@@ -87,10 +87,17 @@ public:
   // Draws into the picture (a white one of the image's size when it has none), which keeps it.
   TCanvas &Canvas() { return *canvas_; }
   void Paint(QPainter &p) override;
+  bool PaintsByRectangles() const override { return true; }
 
 private:
-  void pictureChanged();
+  QRegion pictureArea(const QRegion &inPicture) const;
+  void pictureChanged(const QRegion &inPicture);
+  void newPicture(const QImage &before);
   TPicture picture_;
+  // What the picture was last given (its data's key), the key of the data it holds since, and where
+  // the canvas has drawn on it since: a copy of the same picture then differs only there.
+  qint64 sourceKey_ = 0, heldKey_ = 0;
+  QRegion drawn_;
   std::unique_ptr<TCanvas> canvas_;
   bool autoSize_ = false, stretch_ = false, center_ = false;
 };

@@ -132,6 +132,13 @@ QRect CanvasOp::ComputeBounds() const {
   return {};
 }
 
+QRect CanvasOp::InkBounds() const {
+  const QRect b = Bounds();
+  if (kind != TextOut) return b.adjusted(-2, -2, 2, 2);
+  const int m = std::max(2, font.Height() / 2);
+  return b.adjusted(-m, -m, m, m);
+}
+
 TCanvas::TCanvas(std::function<bool()> canDraw, std::function<void(QRect)> changed)
     : canDraw_(std::move(canDraw)), changed_(std::move(changed)) {}
 
@@ -148,9 +155,9 @@ void TCanvas::add(CanvasOp op) {
       PaintOp(p, op);
     }
     op.bounds = op.ComputeBounds();
-    QRect b = op.bounds;
+    const QRect ink = op.InkBounds();
     ops_.push_back(std::move(op));
-    if (changed_) changed_(b);
+    if (changed_) changed_(ink);
     return;
   }
   // Drawing on a hidden window is lost, as on the original screen.
@@ -200,25 +207,24 @@ int TCanvas::TextHeight(const std::string &) const { return QFontMetrics(Font.To
 void TCanvas::Wipe() {
   if (ops_.empty()) return;
   ops_.clear();
-  if (changed_) changed_(QRect());
+  if (changed_ && !target_) changed_(QRect());
 }
 
 void TCanvas::Wipe(const QRect &area) {
-  bool any = false;
   for (auto it = ops_.begin(); it != ops_.end();) {
     QRect b = it->Bounds();
     if (!b.intersects(area)) {
       ++it;
       continue;
     }
-    any = true;
+    // Only the spot the call covered changes, not the whole area wiped.
+    if (changed_ && !target_) changed_(it->InkBounds() & area);
     it->erased += area;
     if (QRegion(b).subtracted(it->erased).isEmpty())
       it = ops_.erase(it);
     else
       ++it;
   }
-  if (any && changed_) changed_(area);
 }
 
 void TCanvas::ReplaceColour(TColor from, TColor to) {

@@ -84,6 +84,9 @@ struct CanvasOp {
   // The pixels the call can touch: the kept bounds, or computed when none were kept.
   QRect Bounds() const { return bounds.isNull() ? ComputeBounds() : bounds; }
   QRect ComputeBounds() const;
+  // Where it may have left pixels: its bounds and what a glyph can reach beyond its cell (a
+  // descender, a bracket) or an antialiased pen beyond its width.
+  QRect InkBounds() const;
 };
 
 // The canvas layer: drawing is recorded, shown over the graphic controls of its owner and wiped
@@ -108,6 +111,8 @@ public:
   int TextHeight(const std::string &text) const;
   QPoint PenPos() const { return penPos_; }
 
+  // Wiping says where pixels change: the spots that the wiped calls covered. A canvas that draws
+  // into a picture only forgets its log; the picture keeps the drawing.
   void Wipe();                     // everything
   void Wipe(const QRect &area);    // what lies in area
   // What was drawn in one colour (pen, brush, text) shows in another: the drawing keeps its

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "support/PlatformFixture.h"
+#include "support/ScreenCheck.h"
 
 class CanvasTest : public PlatformFixture {
 protected:
@@ -338,4 +339,97 @@ TEST_F(CanvasTest, ALabelShowsItsNewCaptionAndFontAtOnce) {
   EXPECT_TRUE(red) << "a new font colour shows";
   label->SetCaption("one");
   EXPECT_NE(shot(), one) << "same text, new colour";
+}
+
+TEST_F(CanvasTest, ACaptionShownAgainLooksAsItDidTheFirstTime) {
+  // More captions than a label keeps laid out, in a box that also changes width.
+  auto *label = new TLabel(form, "Label1");
+  label->SetColor(clWhite);
+  label->SetFont(FontOf("Arial", 14, 0, clBlack));
+  label->SetAutoSize(false);
+  label->SetWordWrap(true);
+  label->SetBounds(20, 100, 120, 60);
+  auto shot = [&] { return form->Container()->grab(label->BoundsRect()).toImage(); };
+  std::vector<std::string> captions;
+  for (int i = 0; i < 24; ++i) captions.push_back("caption number " + std::to_string(i) + " of a few words");
+  std::vector<QImage> first;
+  for (const std::string &c : captions) {
+    label->SetCaption(c);
+    first.push_back(shot());
+  }
+  for (int i : {23, 0, 12, 23, 5}) {
+    label->SetCaption(captions[std::size_t(i)]);
+    EXPECT_EQ(shot(), first[std::size_t(i)]) << captions[std::size_t(i)];
+  }
+  label->SetWidth(60);  // the same text wraps anew in a narrower box
+  label->SetCaption(captions[5]);
+  const QImage narrow = shot();
+  label->SetWidth(120);
+  EXPECT_EQ(shot(), first[5]);
+  label->SetWidth(60);
+  EXPECT_EQ(shot(), narrow);
+}
+
+TEST_F(CanvasTest, ARepaintOfAGraphicControlRedrawsOnlyWhereTheDrawingOverItWas) {
+  TCanvas &c = form->Canvas();
+  c.Brush = {clRed, bsSolid};
+  c.Rectangle(20, 20, 40, 30);  // over the image (10, 10, 100 x 50)
+  OnScreen(form->Window());
+  QRegion painted;
+  {
+    PaintWatch watch(form->Container());
+    image->Repaint();
+    EXPECT_TRUE(watch.painted.isEmpty()) << "redrawn with the next paint, not at once";
+    OnScreen(form->Window());
+    painted = watch.painted;
+  }
+  EXPECT_FALSE(painted.isEmpty());
+  EXPECT_TRUE(painted.subtracted(QRect(16, 16, 28, 18)).isEmpty()) << "the rectangle's spot only";
+  EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(form->Window(), "the rectangle wiped"));
+  {
+    PaintWatch watch(form->Container());
+    image->Repaint();  // nothing lies over it now
+    OnScreen(form->Window());
+    EXPECT_TRUE(watch.painted.isEmpty());
+  }
+}
+
+TEST_F(CanvasTest, ANewPictureRedrawsOnlyThePixelsThatDiffer) {
+  // A copy of the picture, then a mark drawn on the image: restoring the copy redraws the mark's
+  // spot, and a picture of another size redraws the whole image.
+  TPicture clean;
+  clean.Assign(image->Picture());
+  image->Canvas().Brush = {clGreen, bsSolid};
+  image->Canvas().Rectangle(30, 10, 40, 20);
+  image->Canvas().Rectangle(70, 30, 80, 40);
+  OnScreen(form->Window());
+  struct Case {
+    const char *what;
+    std::function<void()> change;
+    QRegion within;  // in form coordinates
+    bool whole;
+  };
+  TPicture larger;
+  larger.SetImage(QImage(120, 60, QImage::Format_RGB32));
+  larger.EditImage().fill(Qt::gray);
+  const Case cases[] = {
+      {"the copy restored", [&] { image->AssignPicture(clean); }, QRegion(40, 20, 10, 10) + QRegion(80, 40, 10, 10), false},
+      {"the same picture again", [&] { image->AssignPicture(clean); }, QRegion(), false},
+      {"a box drawn on it", [&] { image->Canvas().Rectangle(50, 20, 60, 30); }, QRegion(56, 26, 18, 18), false},
+      {"another size", [&] {
+         image->SetAutoSize(true);
+         image->AssignPicture(larger);
+       }, QRegion(10, 10, 120, 60), true},
+  };
+  for (const Case &k : cases) {
+    PaintWatch watch(form->Container());
+    k.change();
+    OnScreen(form->Window());
+    EXPECT_TRUE(watch.painted.subtracted(k.within).isEmpty()) << k.what;
+    if (k.whole) {
+      EXPECT_EQ(watch.painted.intersected(image->BoundsRect()), QRegion(image->BoundsRect())) << k.what;
+    }
+    EXPECT_EQ(watch.painted.isEmpty(), k.within.isEmpty()) << k.what;
+    EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(form->Window(), k.what));
+  }
 }

@@ -75,6 +75,26 @@ TEST_F(DataDirTest, CopiesMissingFilesAndEntersTheDirectory) {
   EXPECT_TRUE(QFileInfo(Dir("data/deep/er/phrases.gvt")).isWritable());
 }
 
+TEST_F(DataDirTest, CopiesTakeTheInstallationsPermissionsForTheUserAndLeaveNothingElse) {
+  Put(Dir("src/lessons.txt"), "lessons\r\n");
+  Put(Dir("src/vorpix4.bmp"), QByteArray(200000, 'x'));  // more than one read's worth
+  QFile::setPermissions(Dir("src/lessons.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  qputenv("GVTUTOR_HOME", Dir("data").toUtf8());
+
+  DataDirResult r = SetupDataDirectory({Dir("src")});
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_TRUE(r.error.isEmpty());
+  EXPECT_EQ(Get(Dir("data/vorpix4.bmp")), QByteArray(200000, 'x'));
+  // Read-only as installed, the user's copy is the user's to change, and readable as before.
+  const QFile::Permissions modeBits(0x0777);  // user, group and others
+  EXPECT_EQ(QFile::permissions(Dir("data/lessons.txt")) & modeBits,
+            QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+  // No temporary file is left beside the copies.
+  QStringList all = QDir(Dir("data")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  all.sort();
+  EXPECT_EQ(all, QStringList({"lessons.txt", "vorpix4.bmp"}));
+}
+
 TEST_F(DataDirTest, NeverOverwritesAndEarlierSourcesWin) {
   Put(Dir("first/lessons.txt"), "first lessons");
   Put(Dir("second/lessons.txt"), "second lessons");

@@ -1,11 +1,13 @@
 // The keypad trainer: sets and their formats, the series cycle on the manual clock, the figures,
 // the guides on the keypad picture, the options, the ways out and the keypad keys themselves.
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include "practice/KeypadKeys.h"
 #include "practice/numbunit.h"
 #include "support/MainWindowHarness.h"
+#include "support/ScreenCheck.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -422,4 +424,52 @@ TEST_F(KeypadTrainer, TheClockRunsOnFromOneSeriesToTheNext) {
   clock_.Advance(3000);  // and it goes on while the figures show
   EXPECT_EQ(Keypad.KeypadSeconds, Real(4));
   EXPECT_EQ(f.Panel7->Caption(), "1");
+}
+
+TEST_F(KeypadTrainer, EachKeyRedrawsOnlyTheBoxesAndLeavesTheScreenAsAWholeRepaintDraws) {
+  ASSERT_TRUE(QFile::copy(QString(GVT_TEST_DATA_DIR) + "/" + KeypadPicture, Path(KeypadPicture)));
+  Tnumbpadform &f = Open();
+  f.Button4->Click();  // Everything: every key of the pad
+  QWidget *w = f.Window();
+  ASSERT_TRUE(ShowsWhatAWholeRepaintDraws(w, "the trainer opened"));
+  const QRect picture = f.Image1->BoundsRect();
+  // Where a key's box can have left pixels on the window.
+  const auto boxSpot = [&](char c) {
+    const KeypadKey *k = c == 13 ? &KeypadEnterKey : KeypadKeyFor(c);
+    return QRect(QPoint(k->Left, k->Top), QPoint(k->Right, k->Bottom)).adjusted(-8, -8, 8, 8).translated(picture.topLeft());
+  };
+  // Without and then with the labels of See Keys under the boxes.
+  for (bool seeKeys : {false, true}) {
+    (seeKeys ? f.Button5 : f.Button6)->Click();
+    const std::string set = "7+4/81*.";
+    NextSet(set);
+    Key(' ');
+    EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, "the series started"));
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      const char typed = i == 2 ? 'x' : set[i];  // one of them wrong
+      QRegion redrawn;
+      {
+        PaintWatch watch(f.Container());
+        Key(typed);
+        OnScreen(w);
+        redrawn = watch.painted & picture;
+      }
+      const std::string when = std::string(1, typed) + (seeKeys ? " typed, with the labels" : " typed");
+      EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, when));
+      EXPECT_FALSE(redrawn.isEmpty()) << when;
+      if (seeKeys) {
+        EXPECT_LT(Area(redrawn), picture.width() * picture.height() / 2) << when;
+      } else {
+        // The box that goes and the one that comes, and nothing else of the picture.
+        const QRegion boxes = QRegion(boxSpot(set[i])) + boxSpot(i + 1 < set.size() ? set[i + 1] : 13);
+        EXPECT_TRUE(redrawn.subtracted(boxes).isEmpty()) << when;
+      }
+    }
+    ASSERT_TRUE(Keypad.KeypadWaitingEnter);
+    NextSet("12/45.67");
+    Key(13);
+    EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, "the next set"));
+    Key(27);
+    EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, "the figures"));
+  }
 }
