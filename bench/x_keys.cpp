@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "app/Sections.h"
 #include "main/Guide.h"
 #include "main/Gvmain.h"
 #include "main/Hdunit.h"
@@ -473,6 +474,7 @@ int RunProgram(int argc, char **argv, int keys, const std::string &only) {
     });
     OnProgram([] { GVmainForm->Close(); });
   });
+  InstallSections();
   const int code = ProgramStartup();
   driver.join();
   return status ? status.load() : code;
