@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -458,6 +459,13 @@ TForm *FormOfWindow(QWidget *window) {
   return v.isValid() ? dynamic_cast<TForm *>(reinterpret_cast<TWinControl *>(v.value<quintptr>())) : nullptr;
 }
 
+// Whether w is window, lies in it, or lies in a window that it owns (a dialog's popups and boxes).
+static bool WithinWindow(QWidget *w, QWidget *window) {
+  for (; w; w = w->parentWidget())
+    if (w == window) return true;
+  return false;
+}
+
 TWinControl *ControlOfWidget(QWidget *w) {
   for (; w; w = w->parentWidget()) {
     QVariant v = w->property("gvControl");
@@ -723,6 +731,13 @@ int TApplication::MessageDlg(const std::string &text, TMsgDlgType type, TMsgDlgB
   }
 }
 
+void TApplication::Deliver(QObject *to, QKeyEvent *e) {
+  const QEvent *outer = resent_;
+  resent_ = e;
+  QCoreApplication::sendEvent(to, e);
+  resent_ = outer;
+}
+
 bool TApplication::spentKey(QKeyEvent *e) {
   auto it = std::find(spentKeys_.begin(), spentKeys_.end(), e->key());
   if (it == spentKeys_.end()) return false;
@@ -790,9 +805,7 @@ bool TApplication::keyEvent(TForm *form, QObject *target, QKeyEvent *e) {
       // The handler changed the key: the control gets the new one.
       QString text = FromAnsi(std::string(1, key));
       QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, text);
-      resending_ = true;
-      QCoreApplication::sendEvent(target, &changed);
-      resending_ = false;
+      Deliver(target, &changed);
       return true;
     }
   }
@@ -813,29 +826,51 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event) {
   case QEvent::KeyPress:
   case QEvent::KeyRelease: {
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || resending_) break;
+    if (!w || event == resent_) break;
     // Each key once: at its first receiver (the focus widget, or the window without one).
     QWidget *fw = QApplication::focusWidget();
     if (fw ? w != fw : !w->isWindow()) break;
     auto *key = static_cast<QKeyEvent *>(event);
     Scheduler::Instance().WakeIdle();
+    // Typed at a window that a modal one blocks (the focus had not reached the modal one yet):
+    // the key is the modal window's, which takes the focus for the keys that follow.
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool blocked = modal && !WithinWindow(w, modal);
+    std::optional<QKeyEvent> moved;
+    if (blocked) {
+      modal->activateWindow();
+      w = modal->focusWidget() ? modal->focusWidget() : modal;
+      moved.emplace(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                    key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    }
     // A key belongs to the window it is typed in: a dialog's parent form never sees it.
     TForm *form = FormOfWindow(w->window());
-    if (!form) {
-      if (event->type() == QEvent::KeyPress) {
-        if (std::find(spentKeys_.begin(), spentKeys_.end(), key->key()) == spentKeys_.end())
-          spentKeys_.push_back(key->key());
-      } else if (!key->isAutoRepeat()) {
-        std::erase(spentKeys_, key->key());
-      }
-      break;
+    if (form) {
+      if (spentKey(key) || (!form->Released() && keyEvent(form, w, key))) return true;
+    } else if (event->type() == QEvent::KeyPress) {
+      if (std::find(spentKeys_.begin(), spentKeys_.end(), key->key()) == spentKeys_.end())
+        spentKeys_.push_back(key->key());
+    } else if (!key->isAutoRepeat()) {
+      std::erase(spentKeys_, key->key());
     }
-    if (spentKey(key)) return true;
-    // A form under a modal window (a dialog, a message box, a modal form) takes no keys.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != form->Window()) return true;
-    if (form->Released()) break;
-    return keyEvent(form, watched, key);
+    if (!form && !blocked) break;  // a dialog's own key, which Qt delivers
+    // Delivered here, to the control and then up its parents: a parent that took the focus
+    // meanwhile (the handler showed a box and the box closed) must not take it as a new key.
+    Deliver(w, blocked ? &*moved : key);
+    key->accept();
+    return true;
   }
+  case QEvent::Show:
+  case QEvent::Hide:
+    // A dialog or message box that comes up takes the keyboard, and gives it back to its window
+    // when it goes, as a desktop's window manager would.
+    if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow() && w->isModal() && !FormOfWindow(w)) {
+      QWidget *to = event->type() == QEvent::Show ? w : w->parentWidget() ? w->parentWidget()->window() : nullptr;
+      if (to) QTimer::singleShot(0, to, [to] {
+          if (to->isVisible()) to->activateWindow();
+        });
+    }
+    break;
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseButtonDblClick:

@@ -235,7 +235,8 @@ private:
   int exitCode_ = 0;
   QWidget *lastFocus_ = nullptr;
   int dispatchDepth_ = 0;
-  bool resending_ = false;
+  const QEvent *resent_ = nullptr;  // a key this filter passes on itself
+  void Deliver(QObject *to, QKeyEvent *e);
   void install();
   friend class TForm;
   friend struct NestedLoop;

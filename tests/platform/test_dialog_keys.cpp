@@ -96,6 +96,43 @@ TEST_F(DialogKeysTest, KeysInAMessageBoxReachTheBoxOnly) {
   EXPECT_EQ(log, "d27 p27 u27 ");
 }
 
+// Where the keyboard focus has not followed a box that came up (no window manager gave it, or the
+// user clicked the window behind), a key typed at the form goes to the box, and the box takes the
+// focus for the next keys.
+TEST_F(DialogKeysTest, AKeyTypedAtTheFormBehindABoxGoesToTheBox) {
+  int answer = -1;
+  bool closedByKey = false;
+  WhileUp([&] { answer = Application.MessageDlg("Do you want to delete the name \"Ann\"", mtConfirmation, mbOKCancel); },
+          [&](QDialog *box) {
+            QWidget *behind = KeyTarget(form->Window());
+            QTest::keyPress(behind, Qt::Key_Escape);
+            closedByKey = !box->isVisible();
+            QTest::keyRelease(behind, Qt::Key_Escape);
+          });
+  EXPECT_TRUE(closedByKey);
+  EXPECT_EQ(answer, mrCancel);
+  EXPECT_EQ(log, "") << "neither the press nor the release reached the form";
+}
+
+// A key that the focused control does not take goes on to its parents. When the handler moved
+// the focus to one of them meanwhile (a side button disabled at the start of a run, a box shown
+// and closed), that parent must not take the same key as a new one.
+TEST_F(DialogKeysTest, AKeyIsHandledOnceWhenTheFocusMovesUpWhileItIsHandled) {
+  auto *outer = new TPanel(form, "Panel1");
+  outer->SetBounds(0, 100, 300, 100);
+  auto *inner = new TPanel(outer, "Panel2");
+  inner->SetBounds(10, 10, 100, 50);
+  int presses = 0;
+  form->OnKeyPress = [&](char &k) {
+    ++presses;
+    if (k == ' ') outer->SetFocus();
+  };
+  inner->SetFocus();
+  QTest::keyClick(KeyTarget(form->Window()), Qt::Key_Space);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(outer->Focused());
+}
+
 // A key held in a dialog repeats there; once the dialog is gone its repeats and its release are
 // still spent, and only a new press reaches the form.
 TEST_F(DialogKeysTest, AKeyHeldWhenADialogClosesIsSpentUntilItIsLetGo) {

@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include "chase/Gvnext.h"
+#include "practice/Adunit1.h"
 #include "practice/LSN1.h"
 #include "practice/Tunit1.h"
 #include "practice/Wswp.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Focuses a window through the X server and waits until Qt has seen it.
 void XFocus(QWidget *window) {
-  QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(window->winId())});
+  if (!window->isVisible()) return;  // an unmapped window cannot take the focus
+  QProcess::execute("timeout", {"5", "xdotool", "windowfocus", "--sync", QString::number(window->winId())});
   (void)QTest::qWaitForWindowActive(window, 2000);
 }
 
@@ -31,7 +33,7 @@ void XKeys(QPointer<QWidget> window, QWidget *behind, const QStringList &keys) {
     XFocus(window);
     QProcess::execute("xdotool", {"keydown", k});
     QTest::qWait(150);
-    if (behind && (!window || !window->isVisible())) XFocus(behind);
+    if (behind && (!window || !window->isVisible())) XFocus(behind->isVisible() ? behind : Application.ActiveForm()->Window());
     QProcess::execute("xdotool", {"keyup", k});
     QTest::qWait(150);
   }
@@ -116,6 +118,7 @@ protected:
     Tests = TestsState{};
     Lessons = LessonsState{};
     Wsw = WordSweepState{};
+    Adv = AdvancedState{};
   }
 
 public:
@@ -130,6 +133,7 @@ public:
     EXPECT_TRUE(QTest::qWaitForWindowActive(opened->Window()));
     return opened;
   }
+  QString DataFile(const char *name) const { return home.filePath(name); }
   TForm *NamePanel() {
     EXPECT_TRUE(QTest::qWaitForWindowActive(GVmainForm->Window()));
     clock.Advance(2000);
@@ -158,6 +162,15 @@ TForm *OpenChaseWithoutItsFile(DialogKeysOnX &t) {
   return w;
 }
 TForm *OpenTests(DialogKeysOnX &t) { return t.Section("&Tests", "&Run Tests"); }
+// "Normal Sentences" with its file emptied after the start: the window says so as it opens, and
+// Return closes that box.
+TForm *OpenAdvancedOnAnEmptyFile(DialogKeysOnX &t) {
+  QFile(t.DataFile("NormSent.gvt")).resize(0);
+  TForm *w = nullptr;
+  DialogRun run = TypeIntoDialog(GVmainForm->Window(), [&] { w = t.Section("&Advanced", "&Normal Sentences"); }, {"Return"});
+  EXPECT_TRUE(run.closedByKeys);
+  return w;
+}
 TForm *OpenWordGame(DialogKeysOnX &t) { return t.Section("&Gorvane", "Do &Word Sweep"); }
 
 void ChaseStaysIdle(TForm *w) {
@@ -217,6 +230,13 @@ const DialogCase kCases[] = {
        Click(Tests_(w)->Button3);
      },
      {"space"}, -1, TestsStayIdle},
+    // The advanced window's box for a file without lines: one box, and Space on it starts nothing.
+    {"AdvancedNoLinesBoxSpace", {}, {}, OpenAdvancedOnAnEmptyFile, [](TForm *w) { Key(w, Qt::Key_Space); }, {"space"}, 1,
+     [](TForm *w) {
+       EXPECT_TRUE(Gv.AdvancedWindowOpen);
+       EXPECT_FALSE(w->Released());
+       EXPECT_FALSE(Adv.AdvRunning);
+     }},
     // The word game's colour dialog.
     {"WordGameColourDialogEscape", {}, {}, OpenWordGame, [](TForm *w) { Click(static_cast<TWordSweep *>(w)->Button2); },
      {"Escape"}, 1, WordGameStaysIdle},
@@ -269,7 +289,8 @@ TEST_P(DialogKeysOnX, OnlyTheDialogReacts) {
   QObject::connect(&guard, &QTimer::timeout, [] {
     auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!d || watching) return;
-    ADD_FAILURE() << "an unexpected dialog: " << d->windowTitle().toStdString();
+    auto *box = qobject_cast<QMessageBox *>(d);
+    ADD_FAILURE() << "an unexpected dialog: " << d->windowTitle().toStdString() << (box ? ": " + box->text().toStdString() : "");
     d->reject();
   });
   guard.start(500);
