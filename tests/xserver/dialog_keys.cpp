@@ -171,6 +171,14 @@ TForm *OpenAdvancedOnAnEmptyFile(DialogKeysOnX &t) {
   EXPECT_TRUE(run.closedByKeys);
   return w;
 }
+// Its default test gone: the window says so as it opens, and Return closes that box.
+TForm *OpenTestsWithoutTheirFile(DialogKeysOnX &t) {
+  TForm *w = nullptr;
+  DialogRun run = TypeIntoDialog(GVmainForm->Window(), [&] { w = OpenTests(t); }, {"Return"});
+  EXPECT_TRUE(run.closedByKeys);
+  EXPECT_FALSE(Tests.TestFileOpen);
+  return w;
+}
 TForm *OpenWordGame(DialogKeysOnX &t) { return t.Section("&Gorvane", "Do &Word Sweep"); }
 
 void ChaseStaysIdle(TForm *w) {
@@ -214,6 +222,8 @@ const DialogCase kCases[] = {
      TestsStayIdle},
     {"TestsOpenDialogSpace", {}, {}, OpenTests, [](TForm *w) { Click(Tests_(w)->Button2); },
      {"space", "t", "e"}, 0, TestsStayIdle},
+    {"TestsNoFileBoxSpace", {"test1.tst"}, {}, OpenTestsWithoutTheirFile, [](TForm *w) { Key(w, Qt::Key_Space); },
+     {"space"}, 1, TestsStayIdle},
     {"TestsColourDialogEscape", {}, {}, OpenTests,
      [](TForm *w) {
        Click(Tests_(w)->bitbtn1);
