@@ -5,16 +5,19 @@
 // thread of the process but the typing one, from the press until the window is still again after
 // the release, with the threads it woke and the pixels it put on the screen.
 //
-//   bench_xkeys [--only hand|pace|keypad] [KEYS]
-//                                            the drill and the keypad trainer, KEYS keys each (100)
+//   bench_xkeys [--only hand|pace|lines|chase|advanced|lessons|tests|words|keypad] [KEYS]
+//                                            every typing window (or the one named), KEYS keys each
+//                                            (100)
 //   bench_xkeys --attach NAME --text TEXT [--pid PID] [KEYS]
 //                                            another program's window whose title holds NAME,
 //                                            typing TEXT over and over; CPU of that process's threads
 //
 // Scenarios: the beginners' drill with the guide's hand drawn before each key ("No Delay", home
-// row), the drill typed at a steady pace (the hand never shows), and the keypad trainer. Setting
-// up (the user's name, the menu items) is done by calls on the program's thread; every measured
-// key is a real X key. Run under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
+// row), the drill and the lines drill typed at a steady pace (the hand never shows), a chase run
+// typed once both rows show, the advanced window, the first exercise of lesson 1, a speed test,
+// the word game and the keypad trainer. Setting up (the user's name, the menu items, the options)
+// is done by calls on the program's thread; every measured key is a real X key, and so are the
+// Spaces, Enters and Escapes between them. Run under an X server, e.g. xvfb-run -a -s "-screen 0 1024x768x24".
 #include <QApplication>
 #include <QMetaObject>
 #include <QTemporaryDir>
@@ -43,7 +46,12 @@
 #include "main/Gvmain.h"
 #include "main/Hdunit.h"
 #include "main/MainState.h"
+#include "chase/Gvnext.h"
 #include "platform/Warmup.h"
+#include "practice/Adunit1.h"
+#include "practice/LSN1.h"
+#include "practice/Tunit1.h"
+#include "practice/Wswp.h"
 #include "practice/numbunit.h"
 // Last: Xlib's macros would clash with the names above.
 #include <X11/XKBlib.h>
@@ -178,6 +186,8 @@ public:
         {' ', "space"},     {'\r', "Return"},   {'\x1b', "Escape"}, {';', "semicolon"}, {':', "colon"},
         {',', "comma"},     {'.', "period"},    {'/', "slash"},     {'-', "minus"},     {'*', "KP_Multiply"},
         {'+', "KP_Add"},    {'\'', "apostrophe"}, {'"', "quotedbl"}, {'?', "question"},  {'!', "exclam"},
+        {'(', "parenleft"}, {')', "parenright"}, {'&', "ampersand"}, {'@', "at"},       {'#', "numbersign"},
+        {'$', "dollar"},    {'%', "percent"},   {'=', "equal"},     {'_', "underscore"}, {'\b', "BackSpace"},
     };
     KeySym sym = NoSymbol;
     if (auto it = named.find(c); it != named.end())
@@ -347,69 +357,164 @@ double InProcessCpuMs() {
 
 Window WindowOf(TForm *f) { return Window(f->Window()->winId()); }
 
-// ---- The drill ----
+// ---- The typing windows ----
 
-// Types keys into a running drill: the target when a set runs, Enter when it waits for Enter,
-// Space between sets (those unmeasured). withHand: each key waits until the guide is drawn.
-Scenario Drill(XDriver &x, int keys, bool withHand, double paceMs) {
-  Scenario sc{withHand ? "drill, the hand drawn before each key" : "drill, typed at a steady pace (no hand)", {}};
+// What a window waits for now, asked on the program's thread: a key to time, a key to type
+// untimed (Space to start, Enter between lines), or nothing yet.
+struct Next {
+  enum { Nothing, Untimed, Timed } what = Nothing;
+  char key = 0;
+};
+Next Timed(char c) { return {Next::Timed, c}; }
+Next Untimed(char c) { return {Next::Untimed, c}; }
+
+// A typing window as a user meets it: opened and made ready by calls on the program's thread,
+// then typed with real keys at a steady pace; Escape until it is gone.
+struct TypingWindow {
+  const char *option, *title;
+  std::function<void()> open;        // the menu item and the options, once
+  std::function<TForm *()> form;     // the window typed into, once it shows
+  std::function<void()> ready;       // after it shows (may be empty)
+  std::function<bool()> settled;     // waited for before each key (may be empty)
+  std::function<Next()> next;
+  std::function<bool()> left;        // Escape has taken the user back
+  double paceMs = 150;
+};
+
+Scenario Type(XDriver &x, const TypingWindow &w, int keys) {
+  Scenario sc{w.title, {}};
   const long pid = getpid(), self = syscall(SYS_gettid);
-  x.Type(x.KeyFor(' '));
-  for (int guard = 0; int(sc.samples.size()) < keys && guard < keys * 4; ++guard) {
-    if (withHand) WaitFor([] { return !GVmainForm->BeginnersTimer->Enabled(); });
-    Sleep(paceMs);
-    const auto [typing, target] = OnProgram([] { return std::pair(bool(Gv.TypingActive), char(Guide.TargetChar)); });
-    if (!typing) {
-      x.Type(x.KeyFor(' '));
-      continue;
-    }
-    if (target == '\r' || target <= ' ') {
-      x.Type(x.KeyFor(target == '\r' ? '\r' : ' '));
-      continue;
-    }
-    sc.samples.push_back(x.Measure(x.KeyFor(target), InProcessCpuMs, pid, self));
+  OnProgram(w.open);
+  if (!WaitFor([&w] { TForm *f = w.form(); return f && f->Window()->isVisible(); })) {
+    std::fprintf(stderr, "bench_xkeys: %s did not open\n", w.title);
+    return sc;
   }
-  // Out of the set and out of the drill.
-  for (int i = 0; i < 3 && OnProgram([] { return bool(Gv.DrillActive); }); ++i) {
+  Sleep(200);
+  const Window win = OnProgram([&w] { return WindowOf(w.form()); });
+  x.Watch(win);
+  x.Focus(win);
+  if (w.ready) OnProgram(w.ready);
+  Sleep(100);
+  for (int guard = 0; int(sc.samples.size()) < keys && guard < keys * 40; ++guard) {
+    if (w.settled) WaitFor(w.settled);
+    Sleep(w.paceMs);
+    const Next n = OnProgram(w.next);
+    if (n.what == Next::Untimed)
+      x.Type(x.KeyFor(n.key));
+    else if (n.what == Next::Timed)
+      sc.samples.push_back(x.Measure(x.KeyFor(n.key), InProcessCpuMs, pid, self));
+  }
+  if (int(sc.samples.size()) < keys) std::fprintf(stderr, "bench_xkeys: %s took only %zu keys\n", w.title, sc.samples.size());
+  for (int i = 0; i < 4 && !OnProgram(w.left); ++i) {
     x.Type(x.KeyFor('\x1b'));
-    Sleep(50);
+    Sleep(100);
   }
   return sc;
 }
 
-// ---- The keypad trainer ----
+// The 1-based letter n of s, or 0 past its end.
+template <class S>
+char At(const S &s, int n) {
+  return n >= 1 && n <= s.Length() ? s[n] : '\0';
+}
 
-Scenario KeypadTrainer(XDriver &x, int keys, double paceMs) {
-  Scenario sc{"keypad trainer, guides on", {}};
-  const long pid = getpid(), self = syscall(SYS_gettid);
-  OnProgram([] { GVmainForm->LearnNumericKeypad1->Click(); });
-  WaitFor([] { return numbpadform && numbpadform->Window()->isVisible(); });
-  Sleep(200);
-  const Window w = OnProgram([] { return WindowOf(numbpadform); });
-  x.Watch(w);
-  x.Focus(w);
-  OnProgram([] { numbpadform->Menu5->Click(); });  // twelve sets a series
-  Sleep(100);
-  for (int guard = 0; int(sc.samples.size()) < keys && guard < keys * 4; ++guard) {
-    Sleep(paceMs);
-    struct State {
-      bool running, waiting;
-      char expected;
+// The drill and the lines drill run in the main window.
+TForm *MainWindow() { return GVmainForm; }
+bool BackInMainMenu() { return !Gv.DrillActive && !Gv.LinesModeActive; }
+
+// The beginners' drill: the target when a set runs, Enter when it waits for Enter, Space between
+// sets.
+Next DrillNext() {
+  if (!Gv.TypingActive) return Untimed(' ');
+  const char target = char(Guide.TargetChar);
+  if (target == '\r') return Untimed('\r');
+  return target <= ' ' ? Untimed(' ') : Timed(target);
+}
+
+std::vector<TypingWindow> Windows() {
+  auto drill = [](const char *delay, TMenuItem *TGVmainForm::*mode) {
+    return [delay, mode] {
+      HandDelayDlg->ComboBox1->SetText(delay);
+      (GVmainForm->*mode)->Click();
     };
-    const State st = OnProgram([] {
-      const std::string &set = numbpadform->Label1->Caption();
-      const std::size_t at = std::size_t(Keypad.KeypadCharIndex);
-      return State{Keypad.KeypadSetRunning, Keypad.KeypadWaitingEnter, at < set.size() ? set[at] : '\0'};
-    });
-    if (st.waiting) {
-      x.Type(x.KeyFor('\r'));
-    } else if (!st.running) {
-      x.Type(x.KeyFor(' '));
-    } else if (st.expected) {
-      sc.samples.push_back(x.Measure(x.KeyFor(st.expected), InProcessCpuMs, pid, self));
-    }
-  }
-  return sc;
+  };
+  const auto handGone = [] { return !GVmainForm->BeginnersTimer->Enabled(); };
+  return {
+      // The hand after the shortest delay: a home-row key shows its first frame only.
+      {"hand", "drill, the hand drawn before each key", drill("No Delay", &TGVmainForm::HomeRowMenuItem), MainWindow,
+       {}, handGone, DrillNext, BackInMainMenu, 30},
+      // Quicker than the hand delay: the hand never shows.
+      {"pace", "drill, typed at a steady pace (no hand)", drill("2 seconds delay", &TGVmainForm::AllThreeRowsMenuItem),
+       MainWindow, {}, {}, DrillNext, BackInMainMenu},
+      {"lines", "lines drill, typed at a steady pace (no hand)",
+       drill("2 seconds delay", &TGVmainForm::CommonWordcombinations1), MainWindow, {}, {},
+       [] {
+         if (!Gv.TypingActive) return Untimed(' ');
+         if (Gv.WaitingForEnter || Gv.LinePos > Gv.CurrentLine.Length()) return Untimed('\r');
+         return Timed(At(Gv.CurrentLine, Gv.LinePos));
+       },
+       BackInMainMenu},
+      // Typed once both rows show (a quick reveal): a key's cost without the reveal's.
+      {"chase", "chase run, both rows revealed", [] {
+         Gv.Adjuster = 201;
+         GVmainForm->GVTwoRows->Click();
+       },
+       [] { return static_cast<TForm *>(GVform); }, {}, {},
+       [] {
+         if (Chase.KeysBlocked) return Next{};
+         if (!Gv.TypingActive) return Untimed(' ');
+         if (Chase.Revealing) return Next{};
+         return Timed(Chase.Typed1 < Chase.ChaseLine1.Length() ? At(Chase.ChaseLine1, Chase.Typed1 + 1)
+                                                               : At(Chase.ChaseLine2, Chase.Typed2 + 1));
+       },
+       [] { return !Gv.ChaseWindowOpen; }},
+      {"advanced", "advanced window, easy sentences", [] { GVmainForm->EasySentences->Click(); },
+       [] { return static_cast<TForm *>(Adform1); }, {}, {},
+       [] {
+         if (!Adv.AdvRunning) return Untimed(' ');
+         if (Adv.AdvWaitingForEnter) return Untimed('\r');
+         for (std::size_t k = 1; k <= 4; ++k)
+           if (Adv.AdvLine[k].Length() > Adv.AdvCol[k]) return Timed(At(Adv.AdvLine[k], Adv.AdvCol[k] + 1));
+         return Next{};
+       },
+       [] { return !Gv.AdvancedWindowOpen; }},
+      {"lessons", "lessons, exercise 1", [] { GVmainForm->Lesson11->Click(); },
+       [] { return static_cast<TForm *>(LessonForm1); }, [] { LessonForm1->ExerciseButtons[0]->Click(); }, {},
+       [] {
+         if (!Lessons.LessonExerciseRunning) return Untimed(' ');
+         if (!Lessons.LessonLineOpen) return Untimed('\r');
+         return Timed(At(Lessons.ExerciseLines[Lessons.LessonLineNo], Lessons.LessonCharPos));
+       },
+       [] { return !Gv.LessonsWindowOpen; }},
+      {"tests", "speed test 1", [] { GVmainForm->DoTests->Click(); },
+       [] { return static_cast<TForm *>(TestsForm); }, {}, {},
+       [] {
+         if (Tests.TestAwaitEnter) return Untimed('\r');
+         if (!Gv.TypingActive) return Untimed(' ');
+         return Timed(At(Tests.TestLines[Tests.TestLine], Tests.TestLinePos[Tests.TestLine]));
+       },
+       [] { return !Gv.TestsActive; }},
+      {"words", "word game, common words (group 2)", [] { GVmainForm->DoWordSweep1->Click(); },
+       [] { return static_cast<TForm *>(WordSweep); }, [] { WordSweep->GroupItems[1]->Click(); }, {},
+       [] {
+         if (!Wsw.SetRunning) return Untimed(' ');
+         const std::string shown = WordSweep->Panel6->Caption();
+         if (!Wsw.WordPending || Wsw.LetterPos > int(shown.size())) return Next{};
+         return Timed(shown[std::size_t(Wsw.LetterPos - 1)]);
+       },
+       [] { return !Gv.WordSweepOpen; }},
+      {"keypad", "keypad trainer, guides on", [] { GVmainForm->LearnNumericKeypad1->Click(); },
+       [] { return static_cast<TForm *>(numbpadform); }, [] { numbpadform->Menu5->Click(); },  // twelve sets
+       {},
+       [] {
+         if (Keypad.KeypadWaitingEnter) return Untimed('\r');
+         if (!Keypad.KeypadSetRunning) return Untimed(' ');
+         const std::string &set = numbpadform->Label1->Caption();
+         const std::size_t at = std::size_t(Keypad.KeypadCharIndex);
+         return at < set.size() ? Timed(set[at]) : Next{};
+       },
+       [] { return !numbpadform || !numbpadform->Window()->isVisible(); }},
+  };
 }
 
 int RunProgram(int argc, char **argv, int keys, const std::string &only) {
@@ -444,34 +549,10 @@ int RunProgram(int argc, char **argv, int keys, const std::string &only) {
     });
     WaitFor([] { return bool(HandDelayDlg); });
     std::vector<Scenario> done;
-    auto wanted = [&only](const char *name) { return only.empty() || only == name; };
-    struct DrillRun {
-      const char *name, *delay;
-      TMenuItem *TGVmainForm::*mode;
-      bool withHand;
-      double paceMs;
-    };
-    const DrillRun drills[] = {
-        // The hand after the shortest delay: a home-row key shows its first frame only.
-        {"hand", "No Delay", &TGVmainForm::HomeRowMenuItem, true, 30},
-        // Quicker than the hand delay: the hand never shows.
-        {"pace", "2 seconds delay", &TGVmainForm::AllThreeRowsMenuItem, false, 150},
-    };
-    for (const DrillRun &d : drills) {
-      if (!wanted(d.name)) continue;
-      OnProgram([&d] {
-        HandDelayDlg->ComboBox1->SetText(d.delay);
-        (GVmainForm->*d.mode)->Click();
-      });
-      Sleep(100);
-      done.push_back(Drill(x, keys, d.withHand, d.paceMs));
-    }
-    if (wanted("keypad")) done.push_back(KeypadTrainer(x, keys, 150));
+    for (const TypingWindow &w : Windows())
+      if (only.empty() || only == w.option) done.push_back(Type(x, w, keys));
     for (const Scenario &sc : done) Report(sc);
     std::fflush(stdout);
-    OnProgram([] {
-      if (numbpadform) numbpadform->Close();
-    });
     OnProgram([] { GVmainForm->Close(); });
   });
   InstallSections();

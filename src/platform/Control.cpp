@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Files.h"
 #include "platform/Forms.h"
@@ -286,6 +287,10 @@ void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString
 }
 
 void CaptionLayout::drawPieces(QPainter &p, const Layout &l) {
+  if (l.wrapped) {
+    l.wrapped->draw(&p, l.box.topLeft(), {}, p.hasClipping() ? p.clipBoundingRect() : QRectF());
+    return;
+  }
   p.setFont(l.qfont);
   // Prepared text loses the end of its underline or strike-out line when the control lies away
   // from its window's left edge, so decorated text is laid out afresh at each paint.
@@ -335,13 +340,31 @@ void CaptionLayout::layout(Layout &l) {
   const QFont &qfont = l.qfont;
   const QRect &box = l.box;
   QFontMetricsF fm(qfont);
+  l.wrapped.reset();
   if (l.flags & Qt::TextWordWrap) {
     QString t = l.text;
     t.replace(QChar(127), QChar(0x25A0));
-    QStaticText s = prepared(t);
-    s.setTextWidth(box.width());
     QTextOption o(Qt::Alignment(l.flags & Qt::AlignHorizontal_Mask));
     o.setWrapMode(QTextOption::WordWrap);
+    if (!qfont.underline() && !qfont.strikeOut()) {
+      // The lines of a prepared text of that width, placed one under the other as it places them.
+      l.wrapped = std::make_unique<QTextLayout>(t, qfont);
+      l.wrapped->setTextOption(o);
+      l.wrapped->setCacheEnabled(true);
+      qreal height = 0;
+      l.wrapped->beginLayout();
+      for (QTextLine line = l.wrapped->createLine(); line.isValid(); line = l.wrapped->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        if (line.leading() < 0) height += std::ceil(line.leading());
+      }
+      l.wrapped->endLayout();
+      return;
+    }
+    QStaticText s = prepared(t);
+    s.setTextWidth(box.width());
     s.setTextOption(o);
     s.prepare(QTransform(), qfont);
     l.pieces.push_back({s, QPointF(box.topLeft()), {}});
@@ -370,6 +393,43 @@ void CaptionLayout::layout(Layout &l) {
       x += mark;
     }
   }
+}
+
+QRegion CaptionLayout::WrappedChange(const QRect &box, int flags, const QString &was, const QString &text,
+                                     const TFont &font) {
+  struct Line {
+    int start, length;
+    QRectF rect;
+  };
+  auto lines = [this, &box, flags, &font](const QString &t) {
+    std::vector<Line> out;
+    const Layout &l = find(box, flags, t, font);
+    if (!l.wrapped) return std::optional<std::vector<Line>>();
+    for (int i = 0; i < l.wrapped->lineCount(); ++i) {
+      const QTextLine line = l.wrapped->lineAt(i);
+      out.push_back({line.textStart(), line.textLength(), line.rect()});
+    }
+    return std::optional(out);
+  };
+  const auto before = lines(was), after = lines(text);
+  if (!before || !after) return QRegion(box);
+  QRectF changed;
+  qreal reach = 0;  // a glyph may reach above or below its line (accents, descenders): a line's height
+  const std::size_t n = std::max(before->size(), after->size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Line *b = i < before->size() ? &(*before)[i] : nullptr, *a = i < after->size() ? &(*after)[i] : nullptr;
+    if (a && b && a->start == b->start && a->length == b->length && a->rect == b->rect &&
+        QStringView(text).mid(a->start, a->length) == QStringView(was).mid(b->start, b->length))
+      continue;
+    for (const Line *line : {a, b})
+      if (line) {
+        changed |= line->rect;
+        reach = std::max(reach, line->rect.height());
+      }
+  }
+  if (changed.isNull()) return {};
+  const QRect part = QRectF(0, changed.top() - reach, box.width(), changed.height() + 2 * reach).toAlignedRect();
+  return QRegion(part.translated(box.topLeft()) & box);
 }
 
 // ---------------------------------------------------------------- TWinControl

@@ -3,6 +3,7 @@
 // buttons) are drawn by their parent, under its canvas layer; windowed controls (panels, buttons,
 // lists, memos ...) are widgets of their own, above it.
 #include <QStaticText>
+#include <QTextLayout>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -206,6 +207,10 @@ class CaptionLayout {
 public:
   void Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
             const QColor &ground = QColor());
+  // Where in box a word-wrapped text drawn as `was` is drawn otherwise as `text`: the lines
+  // that differ, with room for glyphs that reach beyond their line (all of box when not known).
+  // A list that grows at its end redraws its last lines only.
+  QRegion WrappedChange(const QRect &box, int flags, const QString &was, const QString &text, const TFont &font);
 
 private:
   struct Piece {
@@ -220,6 +225,10 @@ private:
     int flags = -1;
     QFont qfont;
     std::vector<Piece> pieces;
+    // Word-wrapped text: its lines, laid out and placed as a prepared text places them, and
+    // drawn only where they meet the painter's clip. A prepared text lays its glyphs out anew at
+    // each change, which costs a list that grows at every key more than the lines do.
+    std::unique_ptr<QTextLayout> wrapped;
     int drawn = 0;
     QImage pixels;  // the box as drawn in pen and ground
     QColor pen, ground;

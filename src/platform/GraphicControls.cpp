@@ -14,7 +14,7 @@ TLabel::TLabel(TWinControl *parent, std::string name) : TControl(parent, std::mo
 }
 QSize TLabel::measure() const {
   QFontMetrics fm(font_.ToQFont());
-  QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
+  const QString t = shownText(caption_);
   return {t.isEmpty() ? 0 : fm.horizontalAdvance(t), fm.height()};
 }
 void TLabel::adjust() {
@@ -39,7 +39,15 @@ void TLabel::keepPendingSize() {
   if (sizePending_ && (!autoSize_ || wordWrap_)) resolved();
 }
 void TLabel::SetCaption(const std::string &c) {
-  if (c != caption_) keepPendingSize();
+  if (c == caption_) return;
+  keepPendingSize();
+  if (wordWrap_ && !sizePending_ && Showing()) {
+    // Only the lines that change are drawn again.
+    const QString was = shownText(caption_);
+    caption_ = c;
+    ChangedIn(layout_.WrappedChange(QRect(0, 0, width_, height_), flags(), was, shownText(caption_), font_));
+    return;
+  }
   TControl::SetCaption(c);
   adjust();
 }
@@ -75,13 +83,17 @@ void TLabel::SetAlignment(TAlignment a) {
   alignment_ = a;
   Changed();
 }
+QString TLabel::shownText(const std::string &caption) const {
+  return showAccelChar_ ? MnemonicText(caption, false) : FromAnsi(caption);
+}
+int TLabel::flags() const {
+  return Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
+         (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+}
 void TLabel::Paint(QPainter &p) {
-  QRect r(0, 0, width_, height_);
-  QString t = showAccelChar_ ? MnemonicText(caption_, false) : FromAnsi(caption_);
   p.setPen(enabled_ ? ToQColor(font_.Color) : QColor(128, 128, 128));
-  int flags = Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine) |
-              (alignment_ == taCenter ? Qt::AlignHCenter : alignment_ == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
-  layout_.Draw(p, r, flags, t, font_, transparent_ ? QColor() : ToQColor(color_));
+  layout_.Draw(p, QRect(0, 0, width_, height_), flags(), shownText(caption_), font_,
+               transparent_ ? QColor() : ToQColor(color_));
 }
 
 // ---------------------------------------------------------------- TShape, TBevel

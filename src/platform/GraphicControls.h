@@ -19,11 +19,15 @@ public:
   void SetCaption(const std::string &c) override;
   void SetFont(const TFont &f) override;
   void Paint(QPainter &p) override;
+  // Word-wrapped text is drawn line by line where the painted area meets it.
+  bool PaintsByRectangles() const override { return wordWrap_; }
 
 protected:
   void ResolveSize() override;
 
 private:
+  QString shownText(const std::string &caption) const;
+  int flags() const;
   void adjust();
   void keepPendingSize();
   QSize measure() const;

@@ -50,6 +50,18 @@ QString MappedFamily(const std::string &faceName) {
 }
 
 QFont TFont::ToQFont() const {
+  // A QFont made afresh looks its font engine up again at its first use, which costs a text drawn
+  // on a canvas more than drawing it: the fonts made last are handed out again, sharing what they
+  // found. Made and used on the program's thread only; kept to the end of the program.
+  struct Made {
+    std::string name;
+    int pixels;
+    unsigned style;
+    QFont font;
+  };
+  static auto *made = new std::vector<Made>;
+  for (const Made &m : *made)
+    if (m.pixels == pixelHeight_ && m.style == Style && m.name == Name) return m.font;
   QFont f(MappedFamily(Name));
   f.setPixelSize(pixelHeight_);
   f.setBold(Style & fsBold);
@@ -57,6 +69,8 @@ QFont TFont::ToQFont() const {
   f.setUnderline(Style & fsUnderline);
   f.setStrikeOut(Style & fsStrikeOut);
   f.setStyleStrategy(QFont::PreferAntialias);
+  if (made->size() == 32) made->erase(made->begin());
+  made->push_back({Name, pixelHeight_, Style, f});
   return f;
 }
 

@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <gtest/gtest.h>
 
 #include "platform/Controls.h"
@@ -368,6 +370,90 @@ TEST_F(CanvasTest, ACaptionShownAgainLooksAsItDidTheFirstTime) {
   EXPECT_EQ(shot(), first[5]);
   label->SetWidth(60);
   EXPECT_EQ(shot(), narrow);
+}
+
+TEST_F(CanvasTest, AWordWrappedCaptionDrawsAsAPreparedWrappedTextOfItsWidth) {
+  // Drawn line by line, the text must land where Qt's prepared text of the box's width puts it.
+  auto *label = new TLabel(form, "Label1");
+  label->SetColor(clWhite);
+  label->SetAutoSize(false);
+  label->SetWordWrap(true);
+  label->SetBounds(23, 101, 146, 120);
+  struct Case {
+    const char *font;
+    int pixels;
+    unsigned style;
+    TAlignment alignment;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"Courier New", 15, fsBold, taLeftJustify, "7, 4, /, 8, 1, *, ., +, 9, 9, 0, 3, -, 5, 2, 6, "},
+      {"Arial", 14, 0, taLeftJustify, "A list of words long enough to wrap onto three or four lines here"},
+      {"Times New Roman", 17, fsItalic, taCenter, "Centred lines, each of them placed on its own"},
+      {"Arial", 13, fsBold, taRightJustify, "Right aligned text with averyveryverylongwordthatcannotfit"},
+  };
+  for (const Case &k : cases) {
+    const TFont font = FontOf(k.font, k.pixels, k.style, clBlack);
+    label->SetFont(font);
+    label->SetAlignment(k.alignment);
+    label->SetCaption(k.caption);
+    const QImage shown = form->Container()->grab(label->BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QStaticText text(QString::fromStdString(k.caption));
+      text.setTextFormat(Qt::PlainText);
+      text.setTextWidth(label->Width());
+      QTextOption o(k.alignment == taCenter ? Qt::AlignHCenter : k.alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+      o.setWrapMode(QTextOption::WordWrap);
+      text.setTextOption(o);
+      QPainter p(&expected);
+      p.setFont(font.ToQFont());
+      p.setPen(Qt::black);
+      p.drawStaticText(QPointF(0, 0), text);
+    }
+    EXPECT_EQ(DifferingPixels(shown, expected), QRect()) << k.font << ": " << k.caption;
+  }
+}
+
+TEST_F(CanvasTest, AWordWrappedCaptionRedrawsOnlyTheLinesThatChange) {
+  // A list that grows at its end, as the keypad trainer's lists do, and then changes in the middle
+  // and empties: each change leaves the screen as a whole repaint draws it, redrawing little.
+  auto *label = new TLabel(form, "Label1");
+  label->SetFont(FontOf("Courier New", 15, fsBold, clRed));
+  label->SetAutoSize(false);
+  label->SetWordWrap(true);
+  label->SetTransparent(true);
+  label->SetBounds(20, 80, 146, 300);
+  const int line = QFontMetrics(label->Font().ToQFont()).height();
+  QWidget *w = form->Window();
+  OnScreen(w);  // the label's first showing
+  std::string list;
+  for (int i = 0; i < 40; ++i) {
+    list += std::string(1, "0123456789./*-+"[(i * 7) % 15]) + ", ";
+    const QRegion painted = PaintedBy(form->Container(), [&] { label->SetCaption(list); });
+    ASSERT_TRUE(ShowsWhatAWholeRepaintDraws(w, list));
+    EXPECT_FALSE(painted.isEmpty()) << list;
+    EXPECT_LE(painted.boundingRect().height(), 4 * line) << list;
+  }
+  struct Case {
+    const char *what;
+    std::string caption;
+    bool whole;  // every line changes
+  };
+  const Case cases[] = {
+      {"a character changed in the first line", "x" + list.substr(1), false},
+      {"the first entry gone", list.substr(3), true},
+      {"emptied", "", true},
+  };
+  for (const Case &k : cases) {
+    const QRegion painted = PaintedBy(form->Container(), [&] { label->SetCaption(k.caption); });
+    EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, k.what));
+    if (!k.whole) {
+      EXPECT_LE(painted.boundingRect().height(), 3 * line) << k.what;
+    }
+    EXPECT_TRUE(painted.subtracted(label->BoundsRect()).isEmpty()) << k.what;
+  }
 }
 
 TEST_F(CanvasTest, ARepaintOfAGraphicControlRedrawsOnlyWhereTheDrawingOverItWas) {

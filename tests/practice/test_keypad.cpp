@@ -473,3 +473,40 @@ TEST_F(KeypadTrainer, EachKeyRedrawsOnlyTheBoxesAndLeavesTheScreenAsAWholeRepain
     EXPECT_TRUE(ShowsWhatAWholeRepaintDraws(w, "the figures"));
   }
 }
+
+TEST_F(KeypadTrainer, TheListsOfCharactersRedrawOnlyTheirLastLinesAsTheyGrow) {
+  // Four sets, every third key wrong: both lists run onto several lines, and each key leaves the
+  // screen as a whole repaint draws it while the lists redraw a line or two of themselves.
+  ASSERT_TRUE(QFile::copy(QString(GVT_TEST_DATA_DIR) + "/" + KeypadPicture, Path(KeypadPicture)));
+  Tnumbpadform &f = Open();
+  f.Button4->Click();  // Everything
+  f.Menu1->Click();    // four sets a series
+  QWidget *w = f.Window();
+  const char *sets[] = {"7+4/81*.", "12/45.67", "-*89+3/0", "5.5.6+1-"};
+  const int line = QFontMetrics(f.Label6->Font().ToQFont()).height();
+  NextSet(sets[0]);
+  Key(' ');
+  OnScreen(w);
+  int keys = 0;
+  for (std::size_t s = 0; s < std::size(sets); ++s) {
+    const char *set = sets[s];
+    for (const char *c = set; *c; ++c, ++keys) {
+      const char typed = keys % 3 == 2 ? (*c == '9' ? '8' : '9') : *c;
+      QRegion lists;
+      const QRegion painted = PaintedBy(f.ScrollBox1->Container(), [&] {
+        lists = PaintedBy(f.ScrollBox2->Container(), [&] { Key(typed); });
+      });
+      const std::string when = std::string(1, typed) + " typed for " + *c + " in " + set;
+      ASSERT_TRUE(ShowsWhatAWholeRepaintDraws(w, when));
+      const QRegion list = typed == *c ? painted : lists;
+      EXPECT_FALSE(list.isEmpty()) << when;
+      EXPECT_LE(list.boundingRect().height(), 4 * line) << when;
+    }
+    ASSERT_TRUE(Keypad.KeypadWaitingEnter);
+    if (s + 1 < std::size(sets)) NextSet(sets[s + 1]);
+    Key(13);
+    ASSERT_TRUE(ShowsWhatAWholeRepaintDraws(w, std::string("Enter after ") + set));
+  }
+  EXPECT_GE(f.Label6->Caption().size(), 60u) << "the list of correct characters runs onto several lines";
+  EXPECT_TRUE(f.Panel5->Visible()) << "the series ended";
+}

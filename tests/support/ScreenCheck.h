@@ -51,6 +51,16 @@ private:
   QWidget *w_;
 };
 
+// What a change repaints of a widget before the screen shows it (watched apart from the check of
+// the screen, which paints everything again).
+template <class F>
+QRegion PaintedBy(QWidget *widget, F change) {
+  PaintWatch watch(widget);
+  change();
+  OnScreen(widget->window());
+  return watch.painted;
+}
+
 inline ::testing::AssertionResult ShowsWhatAWholeRepaintDraws(QWidget *window, const std::string &when) {
   const QImage screen = OnScreen(window);
   const QRect diff = DifferingPixels(screen, DrawnWhole(window));
