@@ -252,6 +252,12 @@ QWidget *NewClientWidget(TWinControl *owner, QWidget *parent) { return new Clien
 
 // ---------------------------------------------------------------- caption layout
 
+// A word-wrapped caption's text, with its cursor mark as a character its lines can carry.
+static QString WrappedText(QString t) {
+  t.replace(QChar(127), QChar(0x25A0));
+  return t;
+}
+
 void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString &text, const TFont &font,
                          const QColor &ground) {
   Layout &l = find(box, flags, text, font);
@@ -287,8 +293,15 @@ void CaptionLayout::Draw(QPainter &p, const QRect &box, int flags, const QString
 }
 
 void CaptionLayout::drawPieces(QPainter &p, const Layout &l) {
-  if (l.wrapped) {
-    l.wrapped->draw(&p, l.box.topLeft(), {}, p.hasClipping() ? p.clipBoundingRect() : QRectF());
+  if (l.isWrapped) {
+    const QRectF all = p.hasClipping() ? p.clipBoundingRect() : QRectF(-1e6, -1e6, 2e6, 2e6);
+    for (const Layout::WrappedPart &part : l.wrapped) {
+      const QPointF at = QPointF(l.box.topLeft()) + QPointF(0, part.top);
+      QRectF clip = all;
+      // Lines past the ones it gives the caption are left out by where they start.
+      if (part.lines < part.layout->lineCount()) clip.setBottom(std::min(clip.bottom(), at.y() + part.layout->lineAt(part.lines).y() - 0.5));
+      if (clip.height() > 0) part.layout->draw(&p, at, {}, clip);
+    }
     return;
   }
   p.setFont(l.qfont);
@@ -320,7 +333,23 @@ CaptionLayout::Layout &CaptionLayout::find(const QRect &box, int flags, const QS
     l.font = font;
     // The font of the one used last, when it is the same: a QFont is not free to make.
     l.qfont = !kept_.empty() && kept_.front().font == font ? kept_.front().qfont : font.ToQFont();
-    layout(l);
+    // The same box and font with the start of this text: keep its lines but the last.
+    auto grown = std::find_if(kept_.begin(), kept_.end(), [&](const Layout &k) {
+      return k.isWrapped && !k.wrapped.empty() && k.flags == flags && k.box == box && k.font == font &&
+             text.size() > k.text.size() && text.startsWith(k.text);
+    });
+    if (grown != kept_.end()) {
+      l.isWrapped = true;
+      l.wrapped = grown->wrapped;
+      Layout::WrappedPart &last = l.wrapped.back();
+      const QTextLine line = last.layout->lineAt(last.lines - 1);
+      const int from = last.offset + line.textStart();
+      const qreal top = last.top + line.y();
+      if (--last.lines == 0) l.wrapped.pop_back();
+      layOutWrapped(l, WrappedText(text), from, top);
+    } else {
+      layout(l);
+    }
     if (kept_.size() == kKept) kept_.pop_back();
     kept_.insert(kept_.begin(), std::move(l));
   } else if (it != kept_.begin()) {
@@ -340,29 +369,17 @@ void CaptionLayout::layout(Layout &l) {
   const QFont &qfont = l.qfont;
   const QRect &box = l.box;
   QFontMetricsF fm(qfont);
-  l.wrapped.reset();
+  l.wrapped.clear();
+  l.isWrapped = false;
   if (l.flags & Qt::TextWordWrap) {
-    QString t = l.text;
-    t.replace(QChar(127), QChar(0x25A0));
-    QTextOption o(Qt::Alignment(l.flags & Qt::AlignHorizontal_Mask));
-    o.setWrapMode(QTextOption::WordWrap);
+    const QString t = WrappedText(l.text);
     if (!qfont.underline() && !qfont.strikeOut()) {
-      // The lines of a prepared text of that width, placed one under the other as it places them.
-      l.wrapped = std::make_unique<QTextLayout>(t, qfont);
-      l.wrapped->setTextOption(o);
-      l.wrapped->setCacheEnabled(true);
-      qreal height = 0;
-      l.wrapped->beginLayout();
-      for (QTextLine line = l.wrapped->createLine(); line.isValid(); line = l.wrapped->createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(box.width());
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        if (line.leading() < 0) height += std::ceil(line.leading());
-      }
-      l.wrapped->endLayout();
+      l.isWrapped = true;
+      layOutWrapped(l, t, 0, 0);
       return;
     }
+    QTextOption o(Qt::Alignment(l.flags & Qt::AlignHorizontal_Mask));
+    o.setWrapMode(QTextOption::WordWrap);
     QStaticText s = prepared(t);
     s.setTextWidth(box.width());
     s.setTextOption(o);
@@ -372,8 +389,13 @@ void CaptionLayout::layout(Layout &l) {
   }
   const qreal mark = fm.horizontalAdvance(QLatin1Char('M'));
   const QStringList parts = l.text.split(QChar(127));
+  // Measured once each: measuring a text shapes it.
+  std::vector<qreal> widths;
   qreal total = 0;
-  for (qsizetype i = 0; i < parts.size(); ++i) total += fm.horizontalAdvance(parts[i]) + (i + 1 < parts.size() ? mark : 0);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    widths.push_back(parts[i].isEmpty() ? 0 : fm.horizontalAdvance(parts[i]));
+    total += widths.back() + (i + 1 < parts.size() ? mark : 0);
+  }
   qreal x = box.left();
   if (l.flags & Qt::AlignHCenter)
     x += (box.width() - total) / 2;
@@ -386,7 +408,7 @@ void CaptionLayout::layout(Layout &l) {
       QStaticText s = prepared(parts[i]);
       s.prepare(QTransform(), qfont);
       l.pieces.push_back({s, QPointF(x, y), {}});
-      x += fm.horizontalAdvance(parts[i]);
+      x += widths[std::size_t(i)];
     }
     if (i + 1 < parts.size()) {
       l.pieces.push_back({{}, {}, QRectF(std::round(x) + 1, std::round(y) + 2, std::max<qreal>(2, mark - 2), std::max<qreal>(2, fm.ascent() - 2))});
@@ -395,21 +417,44 @@ void CaptionLayout::layout(Layout &l) {
   }
 }
 
+// The lines of a prepared text of the box's width, from `from` of text on, placed one under the
+// other as it places them, the first at top.
+void CaptionLayout::layOutWrapped(Layout &l, const QString &text, int from, qreal top) {
+  QTextOption o(Qt::Alignment(l.flags & Qt::AlignHorizontal_Mask));
+  o.setWrapMode(QTextOption::WordWrap);
+  auto layout = std::make_shared<QTextLayout>(text.mid(from), l.qfont);
+  layout->setTextOption(o);
+  layout->setCacheEnabled(true);
+  qreal height = 0;
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLeadingIncluded(true);
+    line.setLineWidth(l.box.width());
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  if (const int lines = layout->lineCount(); lines > 0) l.wrapped.push_back({std::move(layout), from, lines, top});
+}
+
+std::vector<CaptionLayout::WrappedLine> CaptionLayout::wrappedLines(const Layout &l) {
+  std::vector<WrappedLine> out;
+  for (const Layout::WrappedPart &part : l.wrapped)
+    for (int i = 0; i < part.lines; ++i) {
+      const QTextLine line = part.layout->lineAt(i);
+      out.push_back({part.offset + line.textStart(), line.textLength(), line.rect().translated(0, part.top)});
+    }
+  return out;
+}
+
 QRegion CaptionLayout::WrappedChange(const QRect &box, int flags, const QString &was, const QString &text,
                                      const TFont &font) {
-  struct Line {
-    int start, length;
-    QRectF rect;
-  };
+  using Line = WrappedLine;
   auto lines = [this, &box, flags, &font](const QString &t) {
-    std::vector<Line> out;
     const Layout &l = find(box, flags, t, font);
-    if (!l.wrapped) return std::optional<std::vector<Line>>();
-    for (int i = 0; i < l.wrapped->lineCount(); ++i) {
-      const QTextLine line = l.wrapped->lineAt(i);
-      out.push_back({line.textStart(), line.textLength(), line.rect()});
-    }
-    return std::optional(out);
+    if (!l.isWrapped) return std::optional<std::vector<Line>>();
+    return std::optional(wrappedLines(l));
   };
   const auto before = lines(was), after = lines(text);
   if (!before || !after) return QRegion(box);

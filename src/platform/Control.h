@@ -227,8 +227,17 @@ private:
     std::vector<Piece> pieces;
     // Word-wrapped text: its lines, laid out and placed as a prepared text places them, and
     // drawn only where they meet the painter's clip. A prepared text lays its glyphs out anew at
-    // each change, which costs a list that grows at every key more than the lines do.
-    std::unique_ptr<QTextLayout> wrapped;
+    // each change, which costs a list that grows at every key more than the lines do. A text
+    // that grows at its end keeps the lines it had but its last, and lays out from there only:
+    // the lines before were broken with more text after them, so what follows cannot move them.
+    struct WrappedPart {
+      std::shared_ptr<const QTextLayout> layout;
+      int offset = 0;  // of its text in the caption's
+      int lines = 0;   // its first lines that are the caption's
+      qreal top = 0;   // where its first line is
+    };
+    bool isWrapped = false;
+    std::vector<WrappedPart> wrapped;
     int drawn = 0;
     QImage pixels;  // the box as drawn in pen and ground
     QColor pen, ground;
@@ -236,6 +245,12 @@ private:
   static constexpr std::size_t kKept = 32;
   Layout &find(const QRect &box, int flags, const QString &text, const TFont &font);
   static void layout(Layout &l);
+  static void layOutWrapped(Layout &l, const QString &text, int from, qreal top);
+  struct WrappedLine {
+    int start, length;
+    QRectF rect;
+  };
+  static std::vector<WrappedLine> wrappedLines(const Layout &l);
   static void drawPieces(QPainter &p, const Layout &l);
   std::vector<Layout> kept_;  // the one used last first
 };

@@ -6,8 +6,10 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <system_error>
 
 #include "platform/Files.h"
@@ -49,52 +51,78 @@ QString MappedFamily(const std::string &faceName) {
   return "Liberation Sans";
 }
 
-QFont TFont::ToQFont() const {
-  // A QFont made afresh looks its font engine up again at its first use, which costs a text drawn
-  // on a canvas more than drawing it: the fonts made last are handed out again, sharing what they
-  // found. Made and used on the program's thread only; kept to the end of the program.
-  struct Made {
-    std::string name;
-    int pixels;
-    unsigned style;
-    QFont font;
-  };
-  static auto *made = new std::vector<Made>;
-  for (const Made &m : *made)
-    if (m.pixels == pixelHeight_ && m.style == Style && m.name == Name) return m.font;
-  QFont f(MappedFamily(Name));
-  f.setPixelSize(pixelHeight_);
-  f.setBold(Style & fsBold);
-  f.setItalic(Style & fsItalic);
-  f.setUnderline(Style & fsUnderline);
-  f.setStrikeOut(Style & fsStrikeOut);
+namespace {
+// A font as the program draws it, with what measuring it found. A QFont made afresh looks its
+// font engine up again at its first use, and measuring a character shapes it, which together
+// cost a text drawn on a canvas more than drawing it: the fonts made last are handed out again,
+// sharing what they found. Made and used on the program's thread only; kept to the end of the
+// program.
+struct MadeFont {
+  std::string name;
+  int pixels;
+  unsigned style;
+  QFont font;
+  bool fixed;
+  int cell;    // the advance of "M": every character of a fixed-pitch font, and the cursor mark
+  int ascent;
+  int height;
+  std::array<int, 256> advances;  // of each character, as measured alone; -1 until first asked
+};
+
+MadeFont &MadeFor(const std::string &name, int pixels, unsigned style) {
+  static auto *made = new std::vector<std::unique_ptr<MadeFont>>;
+  for (const auto &m : *made)
+    if (m->pixels == pixels && m->style == style && m->name == name) return *m;
+  auto m = std::make_unique<MadeFont>();
+  m->name = name;
+  m->pixels = pixels;
+  m->style = style;
+  const QString family = MappedFamily(name);
+  QFont &f = m->font;
+  f = QFont(family);
+  f.setPixelSize(pixels);
+  f.setBold(style & fsBold);
+  f.setItalic(style & fsItalic);
+  f.setUnderline(style & fsUnderline);
+  f.setStrikeOut(style & fsStrikeOut);
   f.setStyleStrategy(QFont::PreferAntialias);
+  const QFontMetrics fm(f);
+  m->fixed = family == "Liberation Mono";
+  m->cell = fm.horizontalAdvance(QLatin1Char('M'));
+  m->ascent = fm.ascent();
+  m->height = fm.height();
+  m->advances.fill(-1);
   if (made->size() == 32) made->erase(made->begin());
-  made->push_back({Name, pixelHeight_, Style, f});
-  return f;
+  made->push_back(std::move(m));
+  return *made->back();
 }
 
-static bool IsFixedPitch(const TFont &font) { return MappedFamily(font.Name) == "Liberation Mono"; }
+MadeFont &MadeFor(const TFont &font) { return MadeFor(font.Name, font.Height(), font.Style); }
+
+int AdvanceOf(MadeFont &m, unsigned char c) {
+  if (m.fixed || c == 127) return m.cell;
+  int &a = m.advances[c];
+  if (a < 0) a = QFontMetrics(m.font).horizontalAdvance(FromAnsi(std::string(1, char(c))));
+  return a;
+}
+}  // namespace
+
+QFont TFont::ToQFont() const { return MadeFor(Name, pixelHeight_, Style).font; }
 
 int AnsiTextWidth(const std::string &text, const TFont &font) {
-  QFontMetrics fm(font.ToQFont());
-  if (IsFixedPitch(font)) return int(text.size()) * fm.horizontalAdvance(QLatin1Char('M'));
+  MadeFont &m = MadeFor(font);
   int w = 0;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    w += c == 127 ? fm.horizontalAdvance(QLatin1Char('M')) : fm.horizontalAdvance(FromAnsi(std::string(1, ch)));
-  }
+  for (char ch : text) w += AdvanceOf(m, static_cast<unsigned char>(ch));
   return w;
 }
 
+int AnsiTextHeight(const TFont &font) { return MadeFor(font).height; }
+
 void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, const TFont &font) {
-  QFont qf = font.ToQFont();
-  p.setFont(qf);
-  QFontMetrics fm(qf);
-  const bool fixed = IsFixedPitch(font);
-  const int cell = fm.horizontalAdvance(QLatin1Char('M'));
+  MadeFont &m = MadeFor(font);
+  p.setFont(m.font);
   int x = topLeft.x();
-  const int baseline = topLeft.y() + fm.ascent();
+  const int baseline = topLeft.y() + m.ascent;
   QString run;
   int runX = x;
   auto flush = [&] {
@@ -103,24 +131,24 @@ void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, c
   };
   for (char ch : text) {
     unsigned char c = static_cast<unsigned char>(ch);
+    const int w = AdvanceOf(m, c);
     if (c == 127) {
       flush();
-      int w = fixed ? cell : fm.horizontalAdvance(QLatin1Char('M'));
-      QRect box(x + 1, topLeft.y() + 2, std::max(2, w - 2), std::max(2, fm.ascent() - 2));
+      QRect box(x + 1, topLeft.y() + 2, std::max(2, w - 2), std::max(2, m.ascent - 2));
       p.fillRect(box, p.pen().color());
       x += w;
       runX = x;
       continue;
     }
     QString s = FromAnsi(std::string(1, ch));
-    if (fixed) {
+    if (m.fixed) {
       p.drawText(x, baseline, s);
-      x += cell;
+      x += w;
       runX = x;
     } else {
       if (run.isEmpty()) runX = x;
       run += s;
-      x += fm.horizontalAdvance(s);
+      x += w;
     }
   }
   flush();
@@ -138,10 +166,8 @@ QRect CanvasOp::ComputeBounds() const {
     for (auto &pt : points) r = r.united(QRect(pt, QSize(1, 1)));
     return r.adjusted(-pen.Width, -pen.Width, pen.Width, pen.Width);
   }
-  case TextOut: {
-    QFontMetrics fm(font.ToQFont());
-    return QRect(at, QSize(AnsiTextWidth(text, font), fm.height()));
-  }
+  case TextOut:
+    return QRect(at, QSize(AnsiTextWidth(text, font), AnsiTextHeight(font)));
   }
   return {};
 }
@@ -216,7 +242,7 @@ void TCanvas::TextOut(int x, int y, const std::string &text) {
   add(CanvasOp{CanvasOp::TextOut, {}, {}, QPoint(x, y), text, {}, {}, {}, {}, {}});
 }
 int TCanvas::TextWidth(const std::string &text) const { return AnsiTextWidth(text, Font); }
-int TCanvas::TextHeight(const std::string &) const { return QFontMetrics(Font.ToQFont()).height(); }
+int TCanvas::TextHeight(const std::string &) const { return AnsiTextHeight(Font); }
 
 void TCanvas::Wipe() {
   if (ops_.empty()) return;
@@ -294,9 +320,7 @@ void TCanvas::PaintOp(QPainter &p, const CanvasOp &op) {
     break;
   }
   case CanvasOp::TextOut: {
-    QFontMetrics fm(op.font.ToQFont());
-    if (op.brush.Style != bsClear)
-      p.fillRect(QRect(op.at, QSize(AnsiTextWidth(op.text, op.font), fm.height())), brush);
+    if (op.brush.Style != bsClear) p.fillRect(op.ComputeBounds(), brush);
     p.setPen(ToQColor(op.font.Color));
     DrawAnsiText(p, op.at, op.text, op.font);
     break;

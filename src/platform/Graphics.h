@@ -149,6 +149,7 @@ private:
 // exact, and character 127 (the typing cursor mark) as a visible box.
 void DrawAnsiText(QPainter &p, const QPoint &topLeft, const std::string &text, const TFont &font);
 int AnsiTextWidth(const std::string &text, const TFont &font);
+int AnsiTextHeight(const TFont &font);  // of a line
 
 // The class library's file error: a picture or stream that cannot be opened.
 class EFOpenError : public Exception {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/Forms.h"
 #include "support/PlatformFixture.h"
 #include "support/ScreenCheck.h"
@@ -125,6 +126,50 @@ TEST_F(CanvasTest, FixedPitchTextAndTheCursorMark) {
     for (int y = 20; y < 40; ++y)
       if (PixelAt(x, y).lightness() < 60) ++dark;
   EXPECT_GT(dark, cell * 5);
+}
+
+// Measured widths are kept per font: they must stay those of each character measured alone, for
+// every font asked for (also after more fonts than are kept), and a text drawn on a canvas must
+// be the run Qt draws, continued after a cursor mark one cell on.
+TEST_F(CanvasTest, ProportionalTextIsMeasuredAndDrawnAsQtDrawsItsRuns) {
+  const std::vector<TFont> fonts = {FontOf("MS Sans Serif", 13, fsBold, clBlack), FontOf("Times New Roman", 20, fsItalic, clBlack),
+                                    FontOf("Arial", 9, 0, clBlack)};
+  std::string all;
+  for (int c = 32; c < 256; ++c)
+    if (c != 127) all += char(c);
+  for (int round = 0; round < 2; ++round) {
+    for (const TFont &f : fonts) {
+      const QFontMetrics fm(f.ToQFont());
+      int sum = 0;
+      for (char ch : all) sum += fm.horizontalAdvance(FromAnsi(std::string(1, ch)));
+      EXPECT_EQ(AnsiTextWidth(all, f), sum) << f.Name;
+      EXPECT_EQ(AnsiTextWidth(std::string("ab\x7f"), f),
+                fm.horizontalAdvance(QString("a")) + fm.horizontalAdvance(QString("b")) + fm.horizontalAdvance(QLatin1Char('M')));
+      EXPECT_EQ(AnsiTextHeight(f), fm.height());
+
+      QImage drawn(220, 40, QImage::Format_RGB32), expected(220, 40, QImage::Format_RGB32);
+      drawn.fill(Qt::white);
+      expected.fill(Qt::white);
+      {
+        QPainter p(&drawn);
+        DrawAnsiText(p, QPoint(4, 6), "Say \"Hi\"\x7fto Ann", f);
+      }
+      {
+        QPainter p(&expected);
+        p.setFont(f.ToQFont());
+        const int x2 = 4 + fm.horizontalAdvance(QString("S")) + fm.horizontalAdvance(QString("a")) + fm.horizontalAdvance(QString("y")) +
+                       fm.horizontalAdvance(QString(" ")) + 2 * fm.horizontalAdvance(QString("\"")) + fm.horizontalAdvance(QString("H")) +
+                       fm.horizontalAdvance(QString("i"));
+        p.drawText(4, 6 + fm.ascent(), "Say \"Hi\"");
+        const int cell = fm.horizontalAdvance(QLatin1Char('M'));
+        p.fillRect(QRect(x2 + 1, 8, cell - 2, fm.ascent() - 2), Qt::black);
+        p.drawText(x2 + cell, 6 + fm.ascent(), "to Ann");
+      }
+      EXPECT_EQ(DifferingPixels(drawn, expected), QRect()) << f.Name;
+    }
+    // More fonts than are kept, so the three above are made again in the second round.
+    for (int px = 5; px < 45; ++px) (void)AnsiTextWidth("x", FontOf("Arial", px, fsUnderline, clBlack));
+  }
 }
 
 TEST_F(CanvasTest, PaintHandlerDrawingShowsInThatPaintAndIsNotKept) {
@@ -392,16 +437,13 @@ TEST_F(CanvasTest, AWordWrappedCaptionDrawsAsAPreparedWrappedTextOfItsWidth) {
       {"Times New Roman", 17, fsItalic, taCenter, "Centred lines, each of them placed on its own"},
       {"Arial", 13, fsBold, taRightJustify, "Right aligned text with averyveryverylongwordthatcannotfit"},
   };
-  for (const Case &k : cases) {
+  auto expectPrepared = [&](const Case &k, const std::string &caption, const char *how) {
     const TFont font = FontOf(k.font, k.pixels, k.style, clBlack);
-    label->SetFont(font);
-    label->SetAlignment(k.alignment);
-    label->SetCaption(k.caption);
     const QImage shown = form->Container()->grab(label->BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected(shown.size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
-      QStaticText text(QString::fromStdString(k.caption));
+      QStaticText text(QString::fromStdString(caption));
       text.setTextFormat(Qt::PlainText);
       text.setTextWidth(label->Width());
       QTextOption o(k.alignment == taCenter ? Qt::AlignHCenter : k.alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
@@ -412,7 +454,24 @@ TEST_F(CanvasTest, AWordWrappedCaptionDrawsAsAPreparedWrappedTextOfItsWidth) {
       p.setPen(Qt::black);
       p.drawStaticText(QPointF(0, 0), text);
     }
-    EXPECT_EQ(DifferingPixels(shown, expected), QRect()) << k.font << ": " << k.caption;
+    const QRect differing = DifferingPixels(shown, expected);
+    EXPECT_EQ(differing, QRect()) << k.font << ", " << how << ": " << caption;
+    return differing.isEmpty();
+  };
+  for (const Case &k : cases) {
+    label->SetFont(FontOf(k.font, k.pixels, k.style, clBlack));
+    label->SetAlignment(k.alignment);
+    label->SetCaption(k.caption);
+    expectPrepared(k, k.caption, "set whole");
+    // Grown a character at a time, as the keypad trainer's lists grow: the lines kept from the
+    // shorter text must be the ones the whole text has.
+    std::string grown;
+    label->SetCaption(grown);
+    for (char ch : k.caption) {
+      grown += ch;
+      label->SetCaption(grown);
+      if (!expectPrepared(k, grown, "grown")) break;
+    }
   }
 }
 
